@@ -1,0 +1,54 @@
+#pragma once
+// What the parts of the platform window share: the window record, the list of
+// open windows and the hooks between the message queue and SDL's events.
+//
+// Every module (the program, each renderer plug-in) links its own copy of the
+// platform layer. The list of open windows and the message queue belong to
+// the program's copy, which creates the windows and pumps the messages; what
+// plug-ins do with a window (its SDL window, geometry, painting) works from
+// the window record alone, so it works in any copy.
+#include <cstdint>
+#include <vector>
+
+#include "platform/Window.h"
+
+struct SDL_Window;
+
+namespace platform {
+
+class Window {
+ public:
+  SDL_Window* sdl = nullptr;
+  WindowProc proc = nullptr;
+  bool invalid = false;         // needs painting
+  bool paintDelivered = false;  // Paint was handed out for the current invalidation
+  bool destroying = false;      // Destroy is being sent
+  bool active = false;          // as last told by an Activate message
+  // What painters drew and the window last showed, 0xFFRRGGBB.
+  std::vector<uint32_t> picture;
+  int pictureWidth = 0, pictureHeight = 0;
+  bool presented = false;
+};
+
+inline bool HasSdlWindow(const Window* window) { return window && window->sdl; }
+
+const std::vector<Window*>& OpenWindows();
+bool IsOpenWindow(const Window* window);
+// The window with this SDL window id; id 0 (events pushed without a window)
+// means the first open window.
+Window* WindowForSdlId(uint32_t id);
+
+void SetLastError(const char* reason);
+
+// Message queue side (MessageQueue.cpp).
+void ForgetMessagesFor(const Window* window);
+// Posts Activate when the window's activation changes.
+void PostActivation(Window* window, bool active);
+
+// SDL side (SdlEvents.cpp): turn waiting SDL events into messages; the
+// blocking form waits for one event first. Return false when SDL's events
+// are not running.
+bool PollSdlEvents();
+bool WaitForSdlEvent();
+
+}  // namespace platform
