@@ -1,0 +1,153 @@
+#pragma once
+// The application object: owns the window, the main loop, the plug-ins, the
+// console, the command dispatcher and the application's event handling, and
+// is the stack of game states. A game derives its one application class
+// from it and creates one static instance.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/CommandDispatcher.h"
+#include "app/Console.h"
+#include "app/EventQueue.h"
+#include "app/GlobalRegistry.h"
+#include "app/LogSwitches.h"
+#include "app/StateStack.h"
+#include "app/SubclassManager.h"
+
+namespace platform {
+class Window;
+class Library;
+}  // namespace platform
+
+namespace corvane {
+
+class IRenderer2d;
+class CBasicFont;
+
+// The library loaded for a renderer name: the names of the original
+// renderer libraries map to the renderers of this platform.
+const char* RendererLibraryFor(const char* file);
+
+// The window procedure of application windows: hands every message to the
+// subclass chain, or straight to the application's WindowProc when the
+// chain is empty.
+intptr_t ClassWindowProc(platform::Window* window, uint32_t message, uintptr_t wParam, intptr_t lParam);
+
+class CTesselApp2d : public CStateStack {
+ public:
+  CTesselApp2d();
+  ~CTesselApp2d() override;
+
+  virtual bool InitInstance();
+  virtual void ExitInstance();
+  virtual int Run();
+  virtual void Render(IRenderer2d* renderer) = 0;
+  virtual void Update(float dt) = 0;
+  virtual void FixedStep() {}
+  virtual intptr_t WindowProc(platform::Window* window, uint32_t message, uintptr_t wParam, intptr_t lParam);
+
+  bool Create(uint32_t style, int width, int height, int depth, const char* title, int splashId, int iconId,
+              int menuId);
+  IRenderer2d* SwitchRenderer(const char* file);
+  // Switches between the accelerated and the software renderer; false when
+  // the accelerated one was asked for and could not be used.
+  bool ToggleAcceleration(bool on);
+
+  IRenderer2d* GetRenderer() const { return renderer_; }
+  platform::Window* GetWindow() const { return window_; }
+  CConsole& GetConsole() { return console_; }
+  CommandDispatcher& GetDispatcher() { return dispatcher_; }
+  CGlobalRegistry& GetRegistry() { return registry_; }
+  CLogSwitches& GetLogSwitches() { return logSwitches_; }
+  CSubclassManager& GetSubclassManager() { return subclassManager_; }
+  const std::string& GetCommandLine() const { return commandLine_; }
+  const std::vector<std::string>& GetArguments() const { return arguments_; }
+  int GetExitCode() const { return exitCode_; }
+  bool IsQuitRequested() const { return quitRequested_; }
+  bool IsActive() const { return active_; }
+  bool IsConsoleOpen() const { return consoleOpen_; }
+  const std::string& GetConsoleLine() const { return consoleLine_; }
+
+ protected:
+  friend intptr_t ClassWindowProc(platform::Window*, uint32_t, uintptr_t, intptr_t);
+
+  // The application's handling of its events and commands. A game may
+  // handle commands of its own first and then call these.
+  virtual void OnAppEvent(const EventRecord& event);
+  virtual bool HandleCommand(const AppCommand& command);
+
+  // Pieces of the main loop.
+  void ActiveIteration();
+  void IdleIteration();
+  void TakeFixedSteps(double now, double backlog);
+  void DrawFrame();
+  void ShutDown();
+  void PaintLoadingScreen();
+  void PaintWithoutRenderer();
+  int ClientHeight() const;
+
+  // Splits a process command line into arguments and applies the log
+  // channel options of the last argument.
+  void ParseCommandLine(const std::string& commandLine);
+  void LoadPlugins();
+  void ToggleConsole();
+  void TypeIntoConsole(uint8_t character);
+  void ChangeStateFromEvent(const EventRecord& event);
+
+  class EventListener : public IEventListener {
+   public:
+    explicit EventListener(CTesselApp2d& app) : app_(app) {}
+    void OnEvent(const EventRecord& event) override { app_.OnAppEvent(event); }
+
+   private:
+    CTesselApp2d& app_;
+  };
+  class AppCommandListener : public CommandListener {
+   public:
+    explicit AppCommandListener(CTesselApp2d& app) : app_(app) {}
+    bool Handle(const AppCommand& command) override { return app_.HandleCommand(command); }
+
+   private:
+    CTesselApp2d& app_;
+  };
+
+  CConsole console_;
+  CGlobalRegistry registry_;
+  CommandDispatcher dispatcher_;
+  AppCommandListener commandListener_{*this};
+  EventListener eventListener_{*this};
+  int changeStateId_, pushStateId_, popStateId_, pushStateOnStackId_, shutDownId_, toggleWindowModeId_,
+      toggleAccelerationId_, shuttingDownId_;
+  platform::Window* window_ = nullptr;
+  CLogSwitches logSwitches_;
+  CSubclassManager subclassManager_;
+  // Absolute clock readings: kept in double, since the clock counts from the
+  // machine's start and single precision loses the step resolution after
+  // days of uptime.
+  double frameTime_ = 0, stepTime_ = 0;
+  double stepLength_ = 0.05;
+  int exitCode_ = 0;
+  int screenshotCounter_ = 0;
+  int width_ = 0, height_ = 0, depth_ = 0;
+  uint32_t style_ = 0;
+  std::string commandLine_;
+  std::string consoleLine_;
+  bool windowed_ = true;
+  bool active_ = false;
+  bool accelerated_ = true;
+  std::vector<std::string> arguments_;
+  int iconId_ = 0, splashId_ = 0;
+  IRenderer2d* renderer_ = nullptr;
+  CBasicFont* consoleFont_ = nullptr;
+  bool consoleOpen_ = false;
+  bool quitRequested_ = false;
+  bool shutDownDone_ = false;
+  platform::Library* rendererModule_ = nullptr;
+  bool showSystemCursor_ = true;
+  uint32_t lastRepaintTick_ = 0;
+  bool idleStarted_ = false;
+  std::string assetProjectName_;
+};
+
+}  // namespace corvane
