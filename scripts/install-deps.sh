@@ -6,7 +6,7 @@
 set -euo pipefail
 
 run_packages=(cmake make g++ pkg-config libsdl2-dev libsdl2-mixer-dev libpng-dev zlib1g-dev libgl-dev libegl-dev)
-test_packages=(googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev)
+test_packages=(googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev libpugixml-dev)
 
 packages=("${run_packages[@]}")
 if [ "${1:-run}" = "test" ]; then
