@@ -21,4 +21,18 @@ enum ImageFormat : int32_t {
   IF_P2 = 13,
 };
 
+// Bits one pixel takes: 15 for IF_X1R5G5B5, 4/2/1 for the sub-byte palette
+// formats, 0 for IF_NONE and unknown codes.
+int GetBitsPerPixel(ImageFormat format);
+// Whole bytes per pixel; 0 for the sub-byte formats and unknown codes.
+int GetBytesPerPixel(ImageFormat format);
+// Least number of bytes one row of `width` pixels needs (IF_P2 packs four
+// pixels per byte); 0 for unknown codes and for widths below 1. Computed in
+// 64 bits, so a huge width never wraps.
+int64_t GetNaturalPitch(ImageFormat format, int64_t width);
+// 1, 2, 4, 8, 15, 16, 24, 32 bits to the matching format; anything else IF_NONE.
+ImageFormat FormatFromDepth(int bits);
+// True for the formats that carry alpha: A1R5G5B5, A8R8G8B8, A8, A4R4G4B4.
+bool FormatHasAlpha(ImageFormat format);
+
 }  // namespace corvane

@@ -1,0 +1,352 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "imaging/BmpTgaTestSupport.h"
+#include "imaging/FormatBMP.h"
+#include "tests/support/ViewerListener.h"
+#include "text/TestDirectory.h"
+
+namespace corvane {
+namespace {
+
+using test::Bytes;
+using test::Le16;
+using test::Le32;
+using Lines = std::vector<std::string>;
+using Indices = std::vector<std::vector<int>>;
+
+// A bitmap put together field by field: the file header, an information
+// header of headerSize bytes (at least the 40 standard ones), then masks or
+// palette, a gap, and the pixel data.
+struct BmpFile {
+  uint32_t headerSize = 40;
+  int32_t width = 3;
+  int32_t height = 2;
+  uint16_t bits = 8;
+  uint32_t compression = 0;
+  uint32_t coloursUsed = 0;
+  Bytes afterHeader;
+  Bytes gap;
+  Bytes pixels;
+  int64_t pixelOffset = -1;  // -1: where the pixels really are
+
+  std::string Build() const {
+    Bytes info = test::Concat({Le32({headerSize, uint32_t(width), uint32_t(height)}), Le16({1, bits}),
+                               Le32({compression, 0, 0, 0, coloursUsed, 0})});
+    if (headerSize > info.size()) info.resize(headerSize);
+    const auto pixelsAt = static_cast<uint32_t>(14 + info.size() + afterHeader.size() + gap.size());
+    const uint32_t offset = pixelOffset < 0 ? pixelsAt : uint32_t(pixelOffset);
+    const Bytes file = test::Concat(
+        {{'B', 'M'}, Le32({uint32_t(pixelsAt + pixels.size()), 0, offset}), info, afterHeader, gap, pixels});
+    return test::AsText(file);
+  }
+};
+
+// Palette entries as stored: blue, green, red, 0.
+Bytes Bgrx(std::initializer_list<uint32_t> colours) {
+  Bytes bytes;
+  for (uint32_t c : colours) bytes.insert(bytes.end(), {uint8_t(c), uint8_t(c >> 8), uint8_t(c >> 16), 0});
+  return bytes;
+}
+
+Indices IndicesOf(const ImageData& image) {
+  Indices rows(static_cast<size_t>(image.GetHeight()));
+  for (int y = 0; y < image.GetHeight(); ++y) {
+    for (int x = 0; x < image.GetWidth(); ++x) rows[size_t(y)].push_back(test::IndexAt(image, x, y));
+  }
+  return rows;
+}
+
+class BmpTest : public ::testing::Test {
+ protected:
+  std::unique_ptr<ImageData> LoadBytes(const std::string& bytes) {
+    return test::LoadOne(bmp, directory.MakeFile("picture.bmp", bytes));
+  }
+
+  CFormatBMP bmp;
+  test::TestDirectory directory;
+};
+
+struct FixtureCase {
+  const char* file;
+  ImageFormat format;
+  test::Picture picture;
+};
+void PrintTo(const FixtureCase& c, std::ostream* out) { *out << c.file; }
+
+class BmpFixtureTest : public BmpTest, public ::testing::WithParamInterface<FixtureCase> {};
+
+// Files written by another program load with every pixel in place.
+TEST_P(BmpFixtureTest, LoadsThePicture) {
+  const FixtureCase& c = GetParam();
+  EXPECT_TRUE(bmp.CanLoad(test::FixturePath(c.file)));
+  std::unique_ptr<ImageData> image = test::LoadOne(bmp, test::FixturePath(c.file));
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->GetFormat(), c.format);
+  EXPECT_EQ(test::ColoursOf(*image), c.picture);
+}
+
+// bmp24_v5 and bmp4_v5 have 124-byte headers; bmp4_rle4 names 6 colours used.
+INSTANTIATE_TEST_SUITE_P(Fixtures, BmpFixtureTest,
+                         ::testing::Values(FixtureCase{"bmp/bmp24_v5.bmp", IF_R8G8B8, test::Bars()},
+                                           FixtureCase{"bmp/bmp4_v5.bmp", IF_P4, test::Bars()},
+                                           FixtureCase{"bmp/bmp8_rle8.bmp", IF_P8, test::Bars()},
+                                           FixtureCase{"bmp/bmp4_rle4.bmp", IF_P4, test::Bars()},
+                                           FixtureCase{"bmp/bmp16_565.bmp", IF_X1R5G5B5, test::Bars()},
+                                           FixtureCase{"bmp/bmp24_topdown.bmp", IF_R8G8B8, test::Bars()},
+                                           FixtureCase{"bmp/bmp1.bmp", IF_P1, test::Mono()}));
+
+TEST_F(BmpTest, CanLoadLooksForTheSignature) {
+  EXPECT_TRUE(bmp.CanLoad(directory.MakeFile("a.dat", "BMxx")));
+  EXPECT_FALSE(bmp.CanLoad(directory.MakeFile("b.bmp", "MBxx")));
+  EXPECT_FALSE(bmp.CanLoad(directory.MakeFile("c.bmp", "B")));
+  EXPECT_FALSE(bmp.CanLoad(directory.PathOf("missing.bmp")));
+  EXPECT_EQ(bmp.Load(directory.PathOf("missing.bmp")), nullptr);
+}
+
+struct HeaderCase {
+  const char* name;
+  uint32_t headerSize;
+  Bytes gap;
+  int64_t pixelOffset;
+};
+void PrintTo(const HeaderCase& c, std::ostream* out) { *out << c.name; }
+
+class BmpHeaderTest : public BmpTest, public ::testing::WithParamInterface<HeaderCase> {};
+
+// The palette follows the header, whatever its size; the pixels are where
+// the file header says, unless that points back into the headers.
+TEST_P(BmpHeaderTest, PaletteAndPixelsAreFound) {
+  const HeaderCase& c = GetParam();
+  BmpFile file{.headerSize = c.headerSize,
+               .coloursUsed = 2,
+               .afterHeader = Bgrx({test::kRed, test::kBlue}),
+               .gap = c.gap,
+               .pixels = {1, 0, 1, 0, 0, 0, 1, 0},
+               .pixelOffset = c.pixelOffset};
+  std::unique_ptr<ImageData> image = LoadBytes(file.Build());
+  ASSERT_NE(image, nullptr);
+  using test::kBlue, test::kRed;
+  EXPECT_EQ(test::ColoursOf(*image), (test::Picture{{kRed, kRed, kBlue}, {kBlue, kRed, kBlue}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Headers, BmpHeaderTest,
+                         ::testing::Values(HeaderCase{"header of 108 bytes", 108, {}, -1},
+                                           HeaderCase{"header of 124 bytes", 124, {}, -1},
+                                           HeaderCase{"gap before the pixels", 40, {9, 9, 9, 9, 9, 9}, -1},
+                                           HeaderCase{"offset into the headers", 40, {}, 20}));
+
+TEST_F(BmpTest, PaletteHoldsTheColoursUsedOrTheWholeTable) {
+  // Colours used 0: all 256 entries are read.
+  Bytes table;
+  for (uint32_t i = 0; i < 256; ++i) table = test::Concat({table, Bgrx({i == 255 ? test::kGreen : test::kRed})});
+  std::unique_ptr<ImageData> full =
+      LoadBytes(BmpFile{.width = 1, .height = 1, .afterHeader = table, .pixels = {255, 0, 0, 0}}.Build());
+  ASSERT_NE(full, nullptr);
+  EXPECT_EQ(test::ColourAt(*full, 0, 0), test::kGreen);
+
+  // Colours used 1: the bytes behind the one entry are pixels, not colours.
+  std::unique_ptr<ImageData> one = LoadBytes(
+      BmpFile{.width = 1, .height = 1, .coloursUsed = 1, .afterHeader = Bgrx({test::kWhite}), .pixels = {1, 2, 3, 4}}
+          .Build());
+  ASSERT_NE(one, nullptr);
+  EXPECT_EQ(one->GetPalette()->GetRed(0), 0xFF);
+  EXPECT_EQ(test::ColourAt(*one, 0, 0), test::kBlack);  // entry 1 stays black
+}
+
+TEST_F(BmpTest, SixteenBitsLoadAsX1R5G5B5) {
+  const Bytes pixels = Le16({0xF800, 0x07E0});
+  // 5-6-5 masks behind a 40-byte header are converted; 5-5-5 ones are kept.
+  std::unique_ptr<ImageData> from565 = LoadBytes(BmpFile{.width = 2,
+                                                         .height = 1,
+                                                         .bits = 16,
+                                                         .compression = 3,
+                                                         .afterHeader = Le32({0xF800, 0x07E0, 0x001F}),
+                                                         .pixels = pixels}
+                                                     .Build());
+  ASSERT_NE(from565, nullptr);
+  EXPECT_EQ(from565->GetFormat(), IF_X1R5G5B5);
+  EXPECT_EQ(test::RowsOf(*from565), std::vector<Bytes>{Le16({0x7C00, 0x03E0})});
+
+  std::unique_ptr<ImageData> from555 = LoadBytes(BmpFile{.width = 2,
+                                                         .height = 1,
+                                                         .bits = 16,
+                                                         .compression = 3,
+                                                         .afterHeader = Le32({0x7C00, 0x03E0, 0x001F}),
+                                                         .pixels = pixels}
+                                                     .Build());
+  ASSERT_NE(from555, nullptr);
+  EXPECT_EQ(test::RowsOf(*from555), std::vector<Bytes>{pixels});
+}
+
+TEST_F(BmpTest, UnsupportedDepthsAndHeadersAreRefusedWithALogLine) {
+  test::ViewerListener viewer;
+  EXPECT_EQ(LoadBytes(BmpFile{.bits = 2}.Build()), nullptr);
+  EXPECT_EQ(LoadBytes(BmpFile{.bits = 64}.Build()), nullptr);
+  EXPECT_EQ(LoadBytes(BmpFile{.headerSize = 12}.Build()), nullptr);
+  EXPECT_EQ(viewer.Lines(), (Lines{"CFormatBMP::Load  biBitCount 2 not supported yet.\n\n",
+                                   "CFormatBMP::Load  biBitCount 64 not supported yet.\n\n",
+                                   "CFormatBMP::Load  biSize 12 not supported.\n\n"}));
+}
+
+struct HugeCase {
+  int32_t width;
+  int32_t height;
+  uint16_t bits;
+  const char* message;
+};
+void PrintTo(const HugeCase& c, std::ostream* out) { *out << c.width << "x" << c.height << "x" << c.bits; }
+
+class BmpHugeTest : public BmpTest, public ::testing::WithParamInterface<HugeCase> {};
+
+// Sizes whose byte count does not fit in 32 bits are refused before anything
+// is allocated.
+TEST_P(BmpHugeTest, IsRefusedWithALogLine) {
+  const HugeCase& c = GetParam();
+  test::ViewerListener viewer;
+  EXPECT_EQ(LoadBytes(BmpFile{.width = c.width, .height = c.height, .bits = c.bits, .pixels = {1, 2, 3}}.Build()),
+            nullptr);
+  EXPECT_EQ(viewer.Lines(), Lines{c.message});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, BmpHugeTest,
+    ::testing::Values(HugeCase{65536, 65536, 32,
+                               "[Error]ImageData::CreateData new failed to alloc 17179869184 bytes\n"},
+                      HugeCase{INT_MAX, 1, 24, "[Error]ImageData::CreateData new failed to alloc 6442450941 bytes\n"},
+                      HugeCase{2, -INT_MAX, 32, "[Error]ImageData::CreateData new failed to alloc 17179869176 bytes\n"},
+                      HugeCase{1, INT_MIN, 8, "CFormatBMP::Load  biHeight -2147483648 not supported.\n\n"},
+                      HugeCase{-3, 2, 8, "ImageData::CreateData cannot hold -3 x 2 pixels of format 1 at pitch 0\n"}));
+
+TEST_F(BmpTest, ShortFilesReadAsZeros) {
+  // Bottom row whole, top row cut after four bytes.
+  std::unique_ptr<ImageData> image =
+      LoadBytes(BmpFile{.bits = 24, .pixels = {1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 0, 0, 11, 12, 13, 14}}.Build());
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(test::RowsOf(*image), (std::vector<Bytes>{{11, 12, 13, 14, 0, 0, 0, 0, 0}, {1, 2, 3, 4, 5, 6, 7, 8, 9}}));
+
+  // Only the start of the file header: nothing to go on.
+  test::ViewerListener viewer;
+  EXPECT_EQ(LoadBytes("BM\x10"), nullptr);
+  EXPECT_EQ(viewer.Lines(), Lines{"CFormatBMP::Load  biSize 0 not supported.\n\n"});
+}
+
+struct RleCase {
+  const char* name;
+  uint16_t bits;
+  Bytes data;
+  Indices indices;  // top row first
+};
+void PrintTo(const RleCase& c, std::ostream* out) { *out << c.name; }
+
+class BmpRleTest : public BmpTest, public ::testing::WithParamInterface<RleCase> {};
+
+// Run-length data decodes into a 3 x 2 image, rows bottom-up; nothing a file
+// says can write outside the image.
+TEST_P(BmpRleTest, DecodesWithinTheImage) {
+  const RleCase& c = GetParam();
+  const uint32_t compression = c.bits == 8 ? 1 : 2;
+  std::unique_ptr<ImageData> image = LoadBytes(
+      BmpFile{.bits = c.bits, .compression = compression, .coloursUsed = 1, .afterHeader = Bgrx({0}), .pixels = c.data}
+          .Build());
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(IndicesOf(*image), c.indices);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rle, BmpRleTest,
+    ::testing::Values(
+        RleCase{"rle8 rows and end of line", 8, {2, 4, 0, 0, 3, 5, 0, 1}, {{5, 5, 5}, {4, 4, 0}}},
+        RleCase{"rle8 run past the right edge", 8, {255, 7}, {{0, 0, 0}, {7, 7, 7}}},
+        RleCase{"rle8 literal past the right edge", 8, {0, 5, 1, 2, 3, 4, 5, 0, 0, 1}, {{0, 0, 0}, {1, 2, 3}}},
+        RleCase{"rle8 delta within the image", 8, {0, 2, 1, 1, 1, 9}, {{0, 9, 0}, {0, 0, 0}}},
+        RleCase{"rle8 delta to the edge", 8, {0, 2, 2, 0, 4, 9}, {{0, 0, 0}, {0, 0, 9}}},
+        RleCase{"rle8 delta past the right edge", 8, {0, 2, 255, 0, 3, 9, 0, 0, 1, 8}, {{8, 0, 0}, {0, 0, 0}}},
+        RleCase{"rle8 delta past the last row", 8, {0, 2, 0, 255, 3, 9, 0, 0, 3, 9}, {{0, 0, 0}, {0, 0, 0}}},
+        RleCase{"rle8 lines past the last row", 8, {0, 0, 0, 0, 0, 0, 3, 9}, {{0, 0, 0}, {0, 0, 0}}},
+        RleCase{"rle8 literal cut off by the end of the file", 8, {0, 5, 1, 2}, {{0, 0, 0}, {1, 2, 0}}},
+        RleCase{"rle8 nothing after the end of bitmap", 8, {1, 4, 0, 1, 3, 9}, {{0, 0, 0}, {4, 0, 0}}},
+        RleCase{"rle4 run alternates nibbles", 4, {255, 0x12, 0, 0, 2, 0x34}, {{3, 4, 0}, {1, 2, 1}}},
+        RleCase{"rle4 literal past the right edge", 4, {0, 7, 0x12, 0x34, 0x56, 0x70}, {{0, 0, 0}, {1, 2, 3}}},
+        RleCase{
+            "rle4 literal with its pad byte", 4, {0, 5, 0x12, 0x34, 0x50, 0xEE, 0, 0, 3, 0x77}, {{7, 7, 7}, {1, 2, 3}}},
+        RleCase{"rle4 delta past the right edge", 4, {0, 2, 5, 0, 2, 0x11}, {{0, 0, 0}, {0, 0, 0}}}));
+
+struct RoundTripCase {
+  ImageFormat format;
+};
+void PrintTo(const RoundTripCase& c, std::ostream* out) { *out << "format " << c.format; }
+
+class BmpRoundTripTest : public BmpTest, public ::testing::WithParamInterface<RoundTripCase> {};
+
+TEST_P(BmpRoundTripTest, SavedImagesLoadBackUnchanged) {
+  ImageData image;
+  ASSERT_TRUE(image.CreateData(7, 5, GetParam().format));
+  for (int i = 0; i < image.GetDataSize(); ++i) image.GetData()[i] = static_cast<uint8_t>(i * 37 + 11);
+  if (Palette* palette = image.GetPalette()) {
+    for (uint32_t i = 0; i < palette->GetCount(); ++i)
+      palette->SetColor(int(i), uint8_t(i), uint8_t(i * 3), uint8_t(~i));
+  }
+  EXPECT_TRUE(bmp.CanSave(&image));
+  const std::string path = directory.PathOf("saved.bmp");
+  ASSERT_TRUE(bmp.Save(path, &image, nullptr));
+
+  std::unique_ptr<ImageData> loaded = test::LoadOne(bmp, path);
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_EQ(loaded->GetFormat(), image.GetFormat());
+  EXPECT_EQ(test::RowsOf(*loaded), test::RowsOf(image));
+  EXPECT_EQ(test::ColoursOf(*loaded), test::ColoursOf(image));
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, BmpRoundTripTest,
+                         ::testing::Values(RoundTripCase{IF_P1}, RoundTripCase{IF_P4}, RoundTripCase{IF_P8},
+                                           RoundTripCase{IF_X1R5G5B5}, RoundTripCase{IF_R8G8B8},
+                                           RoundTripCase{IF_X8R8G8B8}));
+
+// Indices without a palette mean greys; the saved table says so.
+TEST_F(BmpTest, PaletteLessImagesAreSavedWithGreys) {
+  ImageData image;
+  ASSERT_TRUE(image.CreateData(3, 1, IF_P8));
+  test::FillRows(image, {{0, 7, 200}});
+  image.SetPalette(nullptr);
+  ASSERT_TRUE(bmp.Save(directory.PathOf("grey.bmp"), &image, nullptr));
+  std::unique_ptr<ImageData> loaded = test::LoadOne(bmp, directory.PathOf("grey.bmp"));
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_EQ(test::RowsOf(*loaded), test::RowsOf(image));
+  EXPECT_EQ(test::ColoursOf(*loaded), (test::Picture{{0x000000, 0x070707, 0xC8C8C8}}));
+}
+
+TEST_F(BmpTest, SavedFileHasTheStandardLayout) {
+  ImageData image;
+  ASSERT_TRUE(image.CreateData(3, 2, IF_R8G8B8));
+  test::FillRows(image, {{1, 2, 3, 4, 5, 6, 7, 8, 9}, {11, 12, 13, 14, 15, 16, 17, 18, 19}});
+  ASSERT_TRUE(bmp.Save(directory.PathOf("layout.bmp"), &image, nullptr));
+  const Bytes expected = test::Concat({{'B', 'M'},
+                                       Le32({78, 0, 54, 40, 3, 2}),
+                                       Le16({1, 24}),
+                                       Le32({0, 0, 0, 0, 0, 0}),
+                                       {11, 12, 13, 14, 15, 16, 17, 18, 19, 0, 0, 0},
+                                       {1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 0, 0}});
+  EXPECT_EQ(directory.Contents("layout.bmp"), test::AsText(expected));
+}
+
+TEST_F(BmpTest, SavingStopsAtFormatsItCannotStore) {
+  ImageData image;
+  ASSERT_TRUE(image.CreateData(2, 2, IF_A8R8G8B8));
+  EXPECT_FALSE(bmp.CanSave(&image));
+  EXPECT_FALSE(bmp.Save(directory.PathOf("argb.bmp"), &image, nullptr));
+  EXPECT_FALSE(bmp.CanSave(nullptr));
+  EXPECT_FALSE(bmp.Save(directory.PathOf("none.bmp"), nullptr, nullptr));
+  ASSERT_TRUE(image.CreateData(2, 2, IF_R8G8B8));
+  EXPECT_FALSE(bmp.Save(directory.PathOf("no/such/dir/x.bmp"), &image, nullptr));
+  EXPECT_FALSE(std::filesystem::exists(directory.PathOf("argb.bmp")));
+}
+
+}  // namespace
+}  // namespace corvane

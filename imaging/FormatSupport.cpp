@@ -1,0 +1,86 @@
+#include "imaging/FormatSupport.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <utility>
+
+#include "imaging/ImageData.h"
+#include "imaging/Palette.h"
+#include "text/DiskFile.h"
+
+namespace corvane {
+
+bool ImageFileBytes::Load(const std::string& path) {
+  DiskFile file;
+  if (!file.Open(path, FILE_READ)) return false;
+  const uint64_t size = std::min<uint64_t>(file.GetSize(), std::numeric_limits<uint32_t>::max());
+  bytes_.resize(size);
+  bytes_.resize(file.Read(bytes_.data(), static_cast<uint32_t>(size)));
+  position_ = 0;
+  return true;
+}
+
+uint8_t ImageFileBytes::Byte() {
+  uint8_t value = 0;
+  Read(&value, 1);
+  return value;
+}
+
+uint16_t ImageFileBytes::Word() {
+  uint8_t b[2];
+  Read(b, 2);
+  return static_cast<uint16_t>(b[0] | b[1] << 8);
+}
+
+uint32_t ImageFileBytes::Dword() {
+  uint8_t b[4];
+  Read(b, 4);
+  return b[0] | b[1] << 8 | b[2] << 16 | static_cast<uint32_t>(b[3]) << 24;
+}
+
+void ImageFileBytes::Read(uint8_t* out, size_t count) {
+  const uint64_t available = AtEnd() ? 0 : bytes_.size() - position_;
+  const size_t copied = static_cast<size_t>(std::min<uint64_t>(count, available));
+  if (copied > 0) std::memcpy(out, bytes_.data() + position_, copied);
+  std::memset(out + copied, 0, count - copied);
+  position_ += count;
+}
+
+int ImageRowOf(int64_t fileRow, int height, bool topDown) {
+  if (fileRow < 0 || fileRow >= height) return -1;
+  return static_cast<int>(topDown ? fileRow : height - 1 - fileRow);
+}
+
+void ReadRawRows(ImageFileBytes& file, ImageData& image, bool topDown, uint32_t padding) {
+  const int height = image.GetHeight();
+  const auto rowBytes = static_cast<size_t>(image.GetNaturalPitch());
+  // The image starts out zeroed, so rows beyond the end of the file are done.
+  for (int row = 0; row < height && !file.AtEnd(); ++row) {
+    file.Read(image.GetLine(ImageRowOf(row, height, topDown)), rowBytes);
+    file.Skip(padding);
+  }
+}
+
+void AppendWord(std::vector<uint8_t>& bytes, uint16_t value) {
+  bytes.push_back(static_cast<uint8_t>(value));
+  bytes.push_back(static_cast<uint8_t>(value >> 8));
+}
+
+void AppendDword(std::vector<uint8_t>& bytes, uint32_t value) {
+  AppendWord(bytes, static_cast<uint16_t>(value));
+  AppendWord(bytes, static_cast<uint16_t>(value >> 16));
+}
+
+const Palette* PaletteWithEntries(const ImageData& image) {
+  const Palette* palette = image.GetPalette();
+  return palette && palette->GetCount() > 0 ? palette : nullptr;
+}
+
+std::unique_ptr<LoadResult> SingleImageResult(std::unique_ptr<ImageData> image) {
+  auto result = std::make_unique<LoadResult>();
+  result->sequences.emplace_back().frames.push_back(LoadedFrame{std::move(image), nullptr});
+  return result;
+}
+
+}  // namespace corvane

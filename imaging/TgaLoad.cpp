@@ -1,0 +1,149 @@
+#include <cstring>
+#include <utility>
+
+#include "imaging/FormatSupport.h"
+#include "imaging/FormatTGA.h"
+#include "imaging/Palette.h"
+
+namespace corvane {
+namespace {
+
+constexpr uint8_t kColourMapPresent = 1;
+constexpr uint8_t kRunLengthTypes[] = {9, 10, 11};
+constexpr uint8_t kTopDown = 0x20;
+constexpr uint8_t kRepeatedPacket = 0x80;
+
+struct TgaHeader {
+  uint8_t idLength = 0;
+  uint8_t colourMapType = 0;
+  uint8_t imageType = 0;
+  uint16_t colourMapFirst = 0;
+  uint16_t colourMapLength = 0;
+  uint8_t colourMapEntryBits = 0;
+  uint16_t width = 0;
+  uint16_t height = 0;
+  uint8_t bitsPerPixel = 0;
+  uint8_t descriptor = 0;
+};
+
+TgaHeader ReadHeader(ImageFileBytes& file) {
+  TgaHeader header;
+  header.idLength = file.Byte();
+  header.colourMapType = file.Byte();
+  header.imageType = file.Byte();
+  header.colourMapFirst = file.Word();
+  header.colourMapLength = file.Word();
+  header.colourMapEntryBits = file.Byte();
+  file.Skip(4);  // origin
+  header.width = file.Word();
+  header.height = file.Word();
+  header.bitsPerPixel = file.Byte();
+  header.descriptor = file.Byte();
+  return header;
+}
+
+ImageFormat FormatOfDepth(uint8_t bits) {
+  switch (bits) {
+    case 8: return IF_P8;
+    case 15:
+    case 16: return IF_X1R5G5B5;
+    case 24: return IF_R8G8B8;
+    case 32: return IF_A8R8G8B8;
+    default: return IF_NONE;
+  }
+}
+
+uint32_t ColourMapEntryBytes(const TgaHeader& header) { return (header.colourMapEntryBits + 7u) / 8u; }
+
+// Colour-map entries of 2 bytes are 5-5-5 words, of 3 or more blue, green,
+// red (and whatever follows); single bytes are greys.
+void ReadColourMap(ImageFileBytes& file, const TgaHeader& header, Palette& palette) {
+  const uint32_t entryBytes = ColourMapEntryBytes(header);
+  for (uint32_t i = 0; i < header.colourMapLength; ++i) {
+    uint8_t entry[32] = {};
+    file.Read(entry, entryBytes);
+    const uint32_t index = header.colourMapFirst + i;
+    if (index >= palette.GetCount()) continue;
+    if (entryBytes == 2) {
+      const int word = entry[0] | entry[1] << 8;
+      const auto expand = [](int five) { return static_cast<uint8_t>(five * 255 / 31); };
+      palette.SetColor(static_cast<int>(index), expand(word >> 10 & 31), expand(word >> 5 & 31), expand(word & 31));
+    } else if (entryBytes == 1) {
+      palette.SetColor(static_cast<int>(index), entry[0], entry[0], entry[0]);
+    } else {
+      palette.SetColor(static_cast<int>(index), entry[2], entry[1], entry[0]);
+    }
+  }
+}
+
+void SetGreyRamp(Palette& palette) {
+  for (uint32_t i = 0; i < palette.GetCount(); ++i) {
+    const auto grey = static_cast<uint8_t>(i);
+    palette.SetColor(static_cast<int>(i), grey, grey, grey);
+  }
+}
+
+bool IsRunLength(uint8_t imageType) {
+  for (uint8_t type : kRunLengthTypes) {
+    if (imageType == type) return true;
+  }
+  return false;
+}
+
+// Packets of up to 128 pixels, repeated or literal; they run on across row
+// ends in file order and stop at the last pixel of the image.
+void DecodeRunLength(ImageFileBytes& file, ImageData& image, bool topDown) {
+  const int width = image.GetWidth();
+  const int height = image.GetHeight();
+  const auto pixelBytes = static_cast<size_t>(image.GetBytesPerPixel());
+  uint8_t pixel[4] = {};
+  int x = 0;
+  int row = 0;
+  while (row < height && !file.AtEnd()) {
+    const uint8_t packet = file.Byte();
+    const bool repeated = (packet & kRepeatedPacket) != 0;
+    const int count = (packet & 0x7F) + 1;
+    if (repeated) file.Read(pixel, pixelBytes);
+    for (int i = 0; i < count && row < height; ++i) {
+      if (!repeated) file.Read(pixel, pixelBytes);
+      uint8_t* line = image.GetLine(ImageRowOf(row, height, topDown));
+      std::memcpy(line + static_cast<size_t>(x) * pixelBytes, pixel, pixelBytes);
+      if (++x == width) {
+        x = 0;
+        ++row;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<LoadResult> CFormatTGA::Load(const std::string& path) {
+  ImageFileBytes file;
+  if (!file.Load(path)) return nullptr;
+  const TgaHeader header = ReadHeader(file);
+  const ImageFormat format = FormatOfDepth(header.bitsPerPixel);
+  if (format == IF_NONE) return nullptr;
+  auto image = std::make_unique<ImageData>();
+  if (!image->CreateData(header.width, header.height, format)) return nullptr;
+
+  file.Skip(header.idLength);
+  const bool hasColourMap = header.colourMapType == kColourMapPresent;
+  if (format == IF_P8 && hasColourMap) {
+    ReadColourMap(file, header, *image->GetPalette());
+  } else {
+    if (format == IF_P8) SetGreyRamp(*image->GetPalette());
+    // A colour map beside true-colour or grey pixels is no part of them.
+    if (hasColourMap) file.Skip(uint64_t{header.colourMapLength} * ColourMapEntryBytes(header));
+  }
+
+  const bool topDown = (header.descriptor & kTopDown) != 0;
+  if (IsRunLength(header.imageType)) {
+    DecodeRunLength(file, *image, topDown);
+  } else {
+    ReadRawRows(file, *image, topDown, 0);
+  }
+  return SingleImageResult(std::move(image));
+}
+
+}  // namespace corvane

@@ -1,0 +1,310 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "imaging/BmpTgaTestSupport.h"
+#include "imaging/FormatTGA.h"
+#include "tests/support/ViewerListener.h"
+#include "text/TestDirectory.h"
+
+namespace corvane {
+namespace {
+
+using test::Bytes;
+using test::Le16;
+using Lines = std::vector<std::string>;
+using Rows = std::vector<Bytes>;
+
+struct TgaHeader {
+  uint8_t idLength = 0;
+  uint8_t colourMapType = 0;
+  uint8_t imageType = 2;
+  uint16_t mapFirst = 0;
+  uint16_t mapLength = 0;
+  uint8_t mapBits = 0;
+  uint16_t width = 2;
+  uint16_t height = 2;
+  uint8_t bits = 24;
+  uint8_t descriptor = 0;
+
+  Bytes Build() const {
+    return test::Concat({{idLength, colourMapType, imageType},
+                         Le16({mapFirst, mapLength}),
+                         {mapBits},
+                         Le16({0, 0, width, height}),
+                         {bits, descriptor}});
+  }
+};
+
+test::Picture Grey() {
+  test::Picture picture(5);
+  for (uint32_t y = 0; y < 5; ++y) {
+    for (uint32_t x = 0; x < 7; ++x) picture[y].push_back((48 * y + 8 * x + 3) * 0x010101);
+  }
+  return picture;
+}
+
+class TgaTest : public ::testing::Test {
+ protected:
+  std::unique_ptr<ImageData> LoadBytes(const Bytes& bytes) {
+    return test::LoadOne(tga, directory.MakeFile("picture.tga", test::AsText(bytes)));
+  }
+
+  CFormatTGA tga;
+  test::TestDirectory directory;
+};
+
+struct FixtureCase {
+  const char* file;
+  ImageFormat format;
+  test::Picture picture;
+};
+void PrintTo(const FixtureCase& c, std::ostream* out) { *out << c.file; }
+
+class TgaFixtureTest : public TgaTest, public ::testing::WithParamInterface<FixtureCase> {};
+
+// Files written by another program load with every pixel in place.
+TEST_P(TgaFixtureTest, LoadsThePicture) {
+  const FixtureCase& c = GetParam();
+  std::unique_ptr<ImageData> image = test::LoadOne(tga, test::FixturePath(c.file));
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->GetFormat(), c.format);
+  EXPECT_EQ(test::ColoursOf(*image), c.picture);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, TgaFixtureTest,
+                         ::testing::Values(FixtureCase{"tga/tga16.tga", IF_X1R5G5B5, test::Bars()},
+                                           FixtureCase{"tga/tga24.tga", IF_R8G8B8, test::Bars()},
+                                           FixtureCase{"tga/tga24_rle_topdown.tga", IF_R8G8B8, test::Bars()},
+                                           FixtureCase{"tga/tga32.tga", IF_A8R8G8B8, test::Bars()},
+                                           FixtureCase{"tga/tga8_colormap.tga", IF_P8, test::Bars()},
+                                           FixtureCase{"tga/tga8_colormap_rle.tga", IF_P8, test::Bars()},
+                                           FixtureCase{"tga/tga8_grey.tga", IF_P8, Grey()}));
+
+TEST_F(TgaTest, ThirtyTwoBitFixtureKeepsItsAlpha) {
+  std::unique_ptr<ImageData> image = test::LoadOne(tga, test::FixturePath("tga/tga32.tga"));
+  ASSERT_NE(image, nullptr);
+  for (int y = 0; y < 5; ++y) {
+    for (int x = 0; x < 7; ++x) EXPECT_EQ(image->GetPixel(x, y) >> 24, uint32_t(51 * y)) << x << "," << y;
+  }
+}
+
+TEST_F(TgaTest, CanLoadTakesTheFooterOrTheName) {
+  const std::string footer = std::string(8, '\0') + "TRUEVISION-XFILE" + ".";
+  EXPECT_TRUE(tga.CanLoad(directory.MakeFile("picture.tga", "no footer")));
+  EXPECT_TRUE(tga.CanLoad(directory.MakeFile("PICTURE.TgA", "")));
+  EXPECT_TRUE(tga.CanLoad(directory.MakeFile("picture.dat", std::string(40, 'x') + footer + '\0')));
+  EXPECT_FALSE(tga.CanLoad(directory.MakeFile("other.dat", std::string(40, 'x'))));
+  EXPECT_FALSE(tga.CanLoad(directory.MakeFile("short.dat", footer)));
+  EXPECT_FALSE(tga.CanLoad(directory.PathOf("missing.tga")));
+  EXPECT_EQ(tga.Load(directory.PathOf("missing.tga")), nullptr);
+}
+
+TEST_F(TgaTest, FifteenAndSixteenBitsLoadAsX1R5G5B5) {
+  for (uint8_t bits : {15, 16}) {
+    std::unique_ptr<ImageData> image =
+        LoadBytes(test::Concat({TgaHeader{.width = 2, .height = 1, .bits = bits}.Build(), Le16({0x7C00, 0x83E0})}));
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->GetFormat(), IF_X1R5G5B5);
+    EXPECT_EQ(test::RowsOf(*image), Rows{Le16({0x7C00, 0x83E0})});
+  }
+  EXPECT_EQ(LoadBytes(test::Concat({TgaHeader{.bits = 12}.Build(), Bytes(8, 1)})), nullptr);
+}
+
+// The identification field and a colour map beside true-colour pixels are
+// skipped, whatever the size of the map's entries.
+TEST_F(TgaTest, TrueColourSkipsTheColourMap) {
+  for (uint8_t entryBits : {16, 24, 32}) {
+    const uint16_t entries = 3;
+    const Bytes map(size_t(entries) * (entryBits / 8), 0xAA);
+    const Bytes file = test::Concat(
+        {TgaHeader{.idLength = 2, .colourMapType = 1, .mapLength = entries, .mapBits = entryBits, .height = 1}.Build(),
+         {'i', 'd'},
+         map,
+         {1, 2, 3, 4, 5, 6}});
+    std::unique_ptr<ImageData> image = LoadBytes(file);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(test::RowsOf(*image), (Rows{{1, 2, 3, 4, 5, 6}})) << int(entryBits);
+  }
+}
+
+TEST_F(TgaTest, ColourMapEntriesFillThePaletteFromTheirFirstIndex) {
+  // 32-bit entries from index 254; the third would be entry 256 and is skipped.
+  const Bytes map = {0x00, 0x00, 0xFF, 0x80, 0xFF, 0x00, 0x00, 0x80, 0x11, 0x22, 0x33, 0x44};
+  std::unique_ptr<ImageData> wide = LoadBytes(test::Concat(
+      {TgaHeader{
+           .colourMapType = 1, .imageType = 1, .mapFirst = 254, .mapLength = 3, .mapBits = 32, .height = 1, .bits = 8}
+           .Build(),
+       map,
+       {254, 255}}));
+  ASSERT_NE(wide, nullptr);
+  EXPECT_EQ(test::ColoursOf(*wide), (test::Picture{{test::kRed, test::kBlue}}));
+
+  // 16-bit entries are 5-5-5 words.
+  std::unique_ptr<ImageData> narrow = LoadBytes(test::Concat(
+      {TgaHeader{.colourMapType = 1, .imageType = 1, .mapLength = 2, .mapBits = 16, .height = 1, .bits = 8}.Build(),
+       Le16({0x03E0, 0x001F}),
+       {1, 0}}));
+  ASSERT_NE(narrow, nullptr);
+  EXPECT_EQ(test::ColoursOf(*narrow), (test::Picture{{test::kBlue, test::kGreen}}));
+}
+
+TEST_F(TgaTest, ShortFilesReadAsZeros) {
+  std::unique_ptr<ImageData> image = LoadBytes(test::Concat({TgaHeader{}.Build(), {1, 2, 3, 4, 5, 6, 7, 8, 9}}));
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(test::RowsOf(*image), (Rows{{7, 8, 9, 0, 0, 0}, {1, 2, 3, 4, 5, 6}}));
+}
+
+TEST_F(TgaTest, SizesBeyond32BitsAreRefusedWithALogLine) {
+  test::ViewerListener viewer;
+  EXPECT_EQ(LoadBytes(TgaHeader{.width = 65535, .height = 65535, .bits = 32}.Build()), nullptr);
+  EXPECT_EQ(LoadBytes(TgaHeader{.width = 0, .height = 5}.Build()), nullptr);
+  EXPECT_EQ(viewer.Lines(), (Lines{"[Error]ImageData::CreateData new failed to alloc 17179344900 bytes\n",
+                                   "ImageData::CreateData cannot hold 0 x 5 pixels of format 5 at pitch 0\n"}));
+}
+
+struct RleCase {
+  const char* name;
+  uint8_t imageType;
+  uint8_t bits;
+  uint8_t descriptor;
+  Bytes data;
+  Rows rows;  // top row first
+};
+void PrintTo(const RleCase& c, std::ostream* out) { *out << c.name; }
+
+class TgaRleTest : public TgaTest, public ::testing::WithParamInterface<RleCase> {};
+
+// Packets decode into a 2 x 2 image; nothing a file says writes outside it.
+TEST_P(TgaRleTest, DecodesWithinTheImage) {
+  const RleCase& c = GetParam();
+  std::unique_ptr<ImageData> image = LoadBytes(
+      test::Concat({TgaHeader{.imageType = c.imageType, .bits = c.bits, .descriptor = c.descriptor}.Build(), c.data}));
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(test::RowsOf(*image), c.rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rle, TgaRleTest,
+    ::testing::Values(
+        RleCase{"packets run across rows", 11, 8, 0, {0x82, 5, 0x00, 6}, {{5, 6}, {5, 5}}},
+        RleCase{"top-down rows", 11, 8, 0x20, {0x01, 1, 2, 0x81, 3}, {{1, 2}, {3, 3}}},
+        RleCase{"repeated packet longer than the image", 11, 8, 0, {0xFF, 7}, {{7, 7}, {7, 7}}},
+        RleCase{"literal packet longer than the image", 11, 8, 0, {0x7F, 1, 2, 3, 4, 5, 6, 7}, {{3, 4}, {1, 2}}},
+        RleCase{"file ends inside a packet", 11, 8, 0, {0x02, 1, 2}, {{0, 0}, {1, 2}}},
+        RleCase{"sixteen bits",
+                10,
+                16,
+                0,
+                {0x81, 0x34, 0x12, 0x01, 0x78, 0x56, 0xBC, 0x9A},
+                {{0x78, 0x56, 0xBC, 0x9A}, {0x34, 0x12, 0x34, 0x12}}},
+        RleCase{"thirty-two bits",
+                10,
+                32,
+                0,
+                {0x81, 1, 2, 3, 4, 0x81, 5, 6, 7, 8},
+                {{5, 6, 7, 8, 5, 6, 7, 8}, {1, 2, 3, 4, 1, 2, 3, 4}}}));
+
+struct RoundTripCase {
+  ImageFormat format;
+  ImageFormat loadedAs;
+};
+void PrintTo(const RoundTripCase& c, std::ostream* out) { *out << "format " << c.format; }
+
+class TgaRoundTripTest : public TgaTest, public ::testing::WithParamInterface<RoundTripCase> {};
+
+TEST_P(TgaRoundTripTest, SavedImagesLoadBackUnchanged) {
+  ImageData image;
+  ASSERT_TRUE(image.CreateData(7, 5, GetParam().format));
+  for (int i = 0; i < image.GetDataSize(); ++i) image.GetData()[i] = static_cast<uint8_t>(i * 37 + 11);
+  if (Palette* palette = image.GetPalette()) {
+    for (uint32_t i = 0; i < palette->GetCount(); ++i)
+      palette->SetColor(int(i), uint8_t(i), uint8_t(i * 3), uint8_t(~i));
+  }
+  EXPECT_TRUE(tga.CanSave(&image));
+  const std::string path = directory.PathOf("saved.tga");
+  ASSERT_TRUE(tga.Save(path, &image, nullptr));
+
+  std::unique_ptr<ImageData> loaded = test::LoadOne(tga, path);
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_EQ(loaded->GetFormat(), GetParam().loadedAs);
+  EXPECT_EQ(test::RowsOf(*loaded), test::RowsOf(image));
+  if (image.GetPalette()) EXPECT_EQ(test::ColoursOf(*loaded), test::ColoursOf(image));
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, TgaRoundTripTest,
+                         ::testing::Values(RoundTripCase{IF_P8, IF_P8}, RoundTripCase{IF_X1R5G5B5, IF_X1R5G5B5},
+                                           RoundTripCase{IF_R8G8B8, IF_R8G8B8}, RoundTripCase{IF_X8R8G8B8, IF_A8R8G8B8},
+                                           RoundTripCase{IF_A8R8G8B8, IF_A8R8G8B8}));
+
+TEST_F(TgaTest, AlphaImageIsMergedIntoATwentyFourBitImage) {
+  ImageData image;
+  ASSERT_TRUE(image.CreateData(3, 2, IF_R8G8B8));
+  test::FillRows(image, {{1, 2, 3, 4, 5, 6, 7, 8, 9}, {11, 12, 13, 14, 15, 16, 17, 18, 19}});
+  ImageData alpha;
+  ASSERT_TRUE(alpha.CreateData(3, 2, IF_P8, 8));  // a wider pitch than the rows need
+  test::FillRows(alpha, {{0xA1, 0xA2, 0xA3}, {0xB1, 0xB2, 0xB3}});
+  ASSERT_TRUE(tga.Save(directory.PathOf("alpha.tga"), &image, &alpha));
+
+  std::unique_ptr<ImageData> loaded = test::LoadOne(tga, directory.PathOf("alpha.tga"));
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_EQ(loaded->GetFormat(), IF_A8R8G8B8);
+  EXPECT_EQ(test::RowsOf(*loaded), (Rows{{1, 2, 3, 0xA1, 4, 5, 6, 0xA2, 7, 8, 9, 0xA3},
+                                         {11, 12, 13, 0xB1, 14, 15, 16, 0xB2, 17, 18, 19, 0xB3}}));
+
+  // An alpha image that does not cover the picture is refused.
+  ImageData small;
+  ASSERT_TRUE(small.CreateData(2, 2, IF_P8));
+  test::ViewerListener viewer;
+  EXPECT_FALSE(tga.Save(directory.PathOf("refused.tga"), &image, &small));
+  EXPECT_EQ(viewer.Lines(), Lines{"CFormatTGA::Save alpha image 2 x 2 does not cover the image 3 x 2\n\n"});
+  EXPECT_FALSE(std::filesystem::exists(directory.PathOf("refused.tga")));
+}
+
+struct HeaderCase {
+  ImageFormat format;
+  bool palette;
+  Bytes header;
+};
+void PrintTo(const HeaderCase& c, std::ostream* out) {
+  *out << "format " << c.format << (c.palette ? " with palette" : "");
+}
+
+class TgaHeaderTest : public TgaTest, public ::testing::WithParamInterface<HeaderCase> {};
+
+// Saved files start with a plain header: origin 0, bottom-up rows, alpha bits
+// only where there is alpha, and grey indices where there is no palette.
+TEST_P(TgaHeaderTest, SavedHeaderDescribesTheImage) {
+  const HeaderCase& c = GetParam();
+  ImageData image;
+  ASSERT_TRUE(image.CreateData(2, 1, c.format));
+  if (!c.palette) image.SetPalette(nullptr);
+  ASSERT_TRUE(tga.Save(directory.PathOf("header.tga"), &image, nullptr));
+  EXPECT_EQ(directory.Contents("header.tga").substr(0, 18), test::AsText(c.header));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, TgaHeaderTest,
+    ::testing::Values(HeaderCase{IF_R8G8B8, false, {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 1, 0, 24, 0}},
+                      HeaderCase{IF_X1R5G5B5, false, {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 1, 0, 16, 0}},
+                      HeaderCase{IF_A8R8G8B8, false, {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 1, 0, 32, 8}},
+                      HeaderCase{IF_P8, true, {0, 1, 1, 0, 0, 0, 1, 24, 0, 0, 0, 0, 2, 0, 1, 0, 8, 0}},
+                      HeaderCase{IF_P8, false, {0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 1, 0, 8, 0}}));
+
+TEST_F(TgaTest, SavingStopsAtFormatsItCannotStore) {
+  for (ImageFormat format : {IF_P4, IF_R5G6B5, IF_A8}) {
+    ImageData image;
+    ASSERT_TRUE(image.CreateData(2, 2, format));
+    EXPECT_FALSE(tga.CanSave(&image)) << format;
+    EXPECT_FALSE(tga.Save(directory.PathOf("refused.tga"), &image, nullptr)) << format;
+  }
+  EXPECT_FALSE(tga.Save(directory.PathOf("refused.tga"), nullptr, nullptr));
+  EXPECT_FALSE(std::filesystem::exists(directory.PathOf("refused.tga")));
+}
+
+}  // namespace
+}  // namespace corvane
