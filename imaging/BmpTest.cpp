@@ -287,12 +287,8 @@ class BmpRoundTripTest : public BmpTest, public ::testing::WithParamInterface<Ro
 
 TEST_P(BmpRoundTripTest, SavedImagesLoadBackUnchanged) {
   ImageData image;
-  ASSERT_TRUE(image.CreateData(7, 5, GetParam().format));
-  for (int i = 0; i < image.GetDataSize(); ++i) image.GetData()[i] = static_cast<uint8_t>(i * 37 + 11);
-  if (Palette* palette = image.GetPalette()) {
-    for (uint32_t i = 0; i < palette->GetCount(); ++i)
-      palette->SetColor(int(i), uint8_t(i), uint8_t(i * 3), uint8_t(~i));
-  }
+  test::FillWithPattern(image, GetParam().format);
+  if (HasFatalFailure()) return;
   EXPECT_TRUE(bmp.CanSave(&image));
   const std::string path = directory.PathOf("saved.bmp");
   ASSERT_TRUE(bmp.Save(path, &image, nullptr));

@@ -99,6 +99,17 @@ inline std::unique_ptr<ImageData> LoadOne(CFormat& format, const std::string& pa
   return std::move(frames.front().image);
 }
 
+// A 7 x 5 image of the format whose bytes and palette follow a fixed
+// pattern, for round trips through a writer and its reader.
+inline void FillWithPattern(ImageData& image, ImageFormat format) {
+  ASSERT_TRUE(image.CreateData(7, 5, format));
+  for (int i = 0; i < image.GetDataSize(); ++i) image.GetData()[i] = static_cast<uint8_t>(i * 37 + 11);
+  if (Palette* palette = image.GetPalette()) {
+    for (uint32_t i = 0; i < palette->GetCount(); ++i)
+      palette->SetColor(int(i), uint8_t(i), uint8_t(i * 3), uint8_t(~i));
+  }
+}
+
 inline std::string AsText(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
 
 inline Bytes Concat(std::initializer_list<Bytes> parts) {
