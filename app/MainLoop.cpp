@@ -1,10 +1,17 @@
 // The main loop: messages, fixed simulation steps, per-frame updates, one
 // drawn frame per iteration while the window is active; a blocking wait with
 // a repaint about once a second while it is not; the orderly shutdown.
+#include <cstdlib>
+#include <ctime>
+
 #include "app/Environment.h"
 #include "app/HighResTimer.h"
+#include "app/PluginLibrary.h"
+#include "app/ScriptedRun.h"
 #include "app/TesselApp2d.h"
+#include "assets/AssetManager.h"
 #include "platform/System.h"
+#include "text/Strings.h"
 #include "platform/Window.h"
 #include "render/common/IRenderer2d.h"
 
@@ -20,6 +27,10 @@ int CTesselApp2d::Run() {
   if (!renderer_) return 0;
   PaintLoadingScreen();
   console_.Print("TesselApp Corvane 1.0 InitInstance done");
+  // A scripted run counts a fixed time per frame and draws the same random
+  // numbers every time.
+  fixedFrameTime_ = FixedFrameTimeFromEnvironment();
+  std::srand(SeedFromEnvironment().value_or(static_cast<unsigned>(std::time(nullptr))));
   if (!InitInstance()) return exitCode_;
   frameTime_ = stepTime_ = Now();
   while (window_) {
@@ -27,8 +38,8 @@ int CTesselApp2d::Run() {
     else IdleIteration();
     if (quitRequested_ && !shutDownDone_) ShutDown();
   }
-  if (rendererModule_) platform::FreeLibrary(rendererModule_);
-  rendererModule_ = nullptr;
+  for (platform::Library** module : {&rendererModule_, &soundModule_, &musicModule_, &inputModule_})
+    UnloadPlugin(module);
   return exitCode_;
 }
 
@@ -43,7 +54,7 @@ void CTesselApp2d::ActiveIteration() {
     platform::DispatchMessage(&message);
   }
 
-  const double now = Now();
+  const double now = fixedFrameTime_ ? frameTime_ + *fixedFrameTime_ : Now();
   float dt = static_cast<float>(now - frameTime_);
   const double backlog = now - stepTime_;
   if (consoleOpen_) {
@@ -54,7 +65,8 @@ void CTesselApp2d::ActiveIteration() {
   TakeFixedSteps(now, backlog);
   frameTime_ = now;
 
-  // Input update and the screenshot key come with the input plug-in.
+  if (input_) input_->GetFrameUpdate()->Update(dt);
+  TakeRequestedScreenshot();
   const std::list<GameState*>& states = States();
   for (GameState* state : states) state->Update(state == states.back() ? dt : 0.0f);
   Update(dt);
@@ -78,6 +90,12 @@ void CTesselApp2d::TakeFixedSteps(double now, double backlog) {
     backlog -= stepLength_;
     stepTime_ += stepLength_;
   }
+}
+
+void CTesselApp2d::TakeRequestedScreenshot() {
+  if (!renderer_ || !input_ || !input_->WasKeyPressed(dik::F3)) return;
+  ++screenshotCounter_;
+  renderer_->SaveScreenshot(MakeDataPath("shot%d.tga", screenshotCounter_));
 }
 
 void CTesselApp2d::IdleIteration() {
@@ -114,8 +132,7 @@ void CTesselApp2d::ShutDown() {
   dispatcher_.Dispatch(AppCommand{command_type::ShuttingDown, 0, 0, ""});
   CEventQueue::Instance().SendEvent("App.Info.ShuttingDown", EventRecord{});
   while (!IsEmpty()) PopState();
-  // Animations and splines, and the sound, music and input plug-ins, are
-  // released here once they exist.
+  DeleteSplinesAndAnimations();
   IEnvironment& environment = IEnvironment::Instance();
   if (renderer_) {
     renderer_->ReleaseAssets();
@@ -124,8 +141,13 @@ void CTesselApp2d::ShutDown() {
   environment.RemoveService("Renderer");
   renderer_ = nullptr;
   consoleFont_ = nullptr;
-  if (rendererModule_) platform::FreeLibrary(rendererModule_);
-  rendererModule_ = nullptr;
+  UnloadPlugin(&rendererModule_);
+  ReleaseAudio();
+  ReleaseInput();
+  if (CAssetManager* loader = AssetLoader()) {
+    loader->ReleaseAll();
+    environment.RemoveService("AssetLoader");
+  }
   CEventQueue::Instance().RemoveListener(&eventListener_);
   if (window_) {
     platform::Window* window = window_;

@@ -1,21 +1,24 @@
-// Loading and switching the renderer plug-in.
+// Reading the configuration, loading the plug-ins with their fall-backs,
+// and switching the renderer.
 #include <strings.h>
 
 #include "app/Environment.h"
+#include "app/PluginLibrary.h"
 #include "app/TesselApp2d.h"
 #include "app/log/Log.h"
 #include "platform/System.h"
 #include "platform/Window.h"
 #include "render/common/IRenderer2d.h"
+#include "text/Paths.h"
+#include "text/Strings.h"
+#include "text/XML.h"
+#include "text/XMLElement.h"
 
 namespace corvane {
 namespace {
 
 constexpr const char* AcceleratedRenderer = "render_gl.so";
 constexpr const char* SoftwareRenderer = "render_soft.so";
-
-using GetInterfaceFunction = void* (*)();
-using GetInterfaceTypeFunction = int (*)();
 
 }  // namespace
 
@@ -27,9 +30,28 @@ const char* RendererLibraryFor(const char* file) {
   return file;
 }
 
+void CTesselApp2d::ReadConfiguration(const std::string& path) {
+  XML configuration(false);
+  if (!configuration.Load(path)) return;
+  XMLElement* root = configuration.FindElement("CorvaneConfig");
+  if (!root) return;
+  if (XMLElement* renderer = root->FindElement("2dRenderer")) windowed_ = renderer->GetAttribute("Windowed") == "Yes";
+  // Library names are written for the original platform: the extension
+  // becomes "dll", which the loader maps to this platform's libraries.
+  if (XMLElement* sound = root->FindElement("Sound")) SwitchSound(ReplaceExtension(sound->GetText(), "dll").c_str());
+  if (XMLElement* music = root->FindElement("Music")) SwitchMusic(ReplaceExtension(music->GetText(), "dll").c_str());
+}
+
 void CTesselApp2d::LoadPlugins() {
+  ReadConfiguration(MakeDataPath("corvane.cfg"));
   if (accelerated_ && !SwitchRenderer(AcceleratedRenderer)) accelerated_ = false;
   if (!accelerated_ && !SwitchRenderer(SoftwareRenderer)) return;
+  if (!sound_ || nullSound_) SwitchSound("sound_plugin.so");
+  if (!input_) SwitchInput("input_plugin.so");
+  if (!music_ || nullMusic_) {
+    SwitchMusic("music_plugin.so");
+    if (!musicModule_) SwitchMusic("ogg_music_plugin.so");
+  }
 }
 
 IRenderer2d* CTesselApp2d::SwitchRenderer(const char* file) {
@@ -39,8 +61,7 @@ IRenderer2d* CTesselApp2d::SwitchRenderer(const char* file) {
   if (renderer_) renderer_->Destroy();
   renderer_ = nullptr;
   consoleFont_ = nullptr;
-  if (rendererModule_) platform::FreeLibrary(rendererModule_);
-  rendererModule_ = nullptr;
+  UnloadPlugin(&rendererModule_);
 
   if (!file) {
     if (window_) platform::InvalidateWindow(window_);
@@ -48,21 +69,8 @@ IRenderer2d* CTesselApp2d::SwitchRenderer(const char* file) {
     return nullptr;
   }
 
-  rendererModule_ = platform::LoadLibrary(RendererLibraryFor(file));
-  if (rendererModule_) {
-    auto getInterface =
-        reinterpret_cast<GetInterfaceFunction>(platform::GetProcAddress(rendererModule_, "GetInterface"));
-    auto getType =
-        reinterpret_cast<GetInterfaceTypeFunction>(platform::GetProcAddress(rendererModule_, "GetInterfaceType"));
-    // A library of another plug-in kind would be called through the wrong
-    // interface: only a library that says it is a renderer is used.
-    if (getInterface && getType && getType() == RendererInterfaceType)
-      renderer_ = static_cast<IRenderer2d*>(getInterface());
-    if (!renderer_) {
-      platform::FreeLibrary(rendererModule_);
-      rendererModule_ = nullptr;
-    }
-  }
+  renderer_ = static_cast<IRenderer2d*>(
+      LoadPluginObject(RendererLibraryFor(file), RendererInterfaceType, &rendererModule_));
   if (renderer_) {
     environment.SetService("Renderer", renderer_);
     if (!renderer_->Create(width_, height_, depth_, window_, !windowed_, &environment)) {

@@ -3,6 +3,8 @@
 #include "app/CommandLine.h"
 #include "app/Environment.h"
 #include "app/log/Log.h"
+#include "assets/AssetManager.h"
+#include "imaging/Format.h"
 #include "platform/BuiltinFont.h"
 #include "platform/Paint.h"
 #include "platform/Window.h"
@@ -18,8 +20,10 @@ CTesselApp2d* windowOwner = nullptr;
 
 CTesselApp2d::CTesselApp2d() {
   IEnvironment& environment = IEnvironment::Instance();
+  environment.SetService("AssetLoader", &CAssetManager::Instance());
   environment.SetService("GlobalRegistry", &registry_);
   environment.SetService("GlobalQueue", &CEventQueue::Instance());
+  environment.SetService("ImageLoader", &ImageLoaderRegistry::Instance());
   environment.SetService("SubclassManager", &subclassManager_);
   environment.SetService("Logger", &logSwitches_);
 
@@ -43,7 +47,7 @@ CTesselApp2d::~CTesselApp2d() {
   // The listener dies with this object whether or not the loop ran.
   queue.RemoveListener(&eventListener_);
   IEnvironment& environment = IEnvironment::Instance();
-  for (const char* service : {"SubclassManager", "GlobalRegistry", "GlobalQueue", "Logger"})
+  for (const char* service : {"SubclassManager", "GlobalRegistry", "GlobalQueue", "ImageLoader", "AssetLoader", "Logger"})
     environment.RemoveService(service);
   // A window still open here (the loop never ran) closes without being told:
   // the application is already half gone.
@@ -69,6 +73,9 @@ bool CTesselApp2d::Create(uint32_t style, int width, int height, int depth, cons
   subclassManager_.RegisterHandler("TesselApp2d", this, &CTesselApp2d::WindowProc);
   PaintLoadingScreen();
   dispatcher_.AddListener(&commandListener_);
+  if (!assetProjectName_.empty()) {
+    if (CAssetManager* loader = AssetLoader()) loader->LoadProject(assetProjectName_);
+  }
   ParseCommandLine(ReadProcessCommandLine());
   LoadPlugins();
   if (!renderer_) {
@@ -95,7 +102,10 @@ void CTesselApp2d::ParseCommandLine(const std::string& commandLine) {
   }
 }
 
-bool CTesselApp2d::InitInstance() { return true; }
+bool CTesselApp2d::InitInstance() {
+  BuildSplinesAndAnimations();
+  return true;
+}
 
 void CTesselApp2d::ExitInstance() { dispatcher_.RemoveListener(&commandListener_); }
 

@@ -4,6 +4,7 @@
 // is the stack of game states. A game derives its one application class
 // from it and creates one static instance.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,11 @@
 #include "app/EventQueue.h"
 #include "app/GlobalRegistry.h"
 #include "app/LogSwitches.h"
+#include "app/PluginInterfaces.h"
+#include "app/SoundInterface.h"
 #include "app/StateStack.h"
 #include "app/SubclassManager.h"
+#include "assets/AssetHolders.h"
 
 namespace platform {
 class Window;
@@ -24,6 +28,7 @@ namespace corvane {
 
 class IRenderer2d;
 class CBasicFont;
+class CAssetManager;
 
 // The library loaded for a renderer name: the names of the original
 // renderer libraries map to the renderers of this platform.
@@ -50,11 +55,27 @@ class CTesselApp2d : public CStateStack {
   bool Create(uint32_t style, int width, int height, int depth, const char* title, int splashId, int iconId,
               int menuId);
   IRenderer2d* SwitchRenderer(const char* file);
+  ISoundPlugin* SwitchSound(const char* file);
+  IMusicPlugin* SwitchMusic(const char* file);
+  IInputPlugin* SwitchInput(const char* file);
   // Switches between the accelerated and the software renderer; false when
   // the accelerated one was asked for and could not be used.
   bool ToggleAcceleration(bool on);
 
+  // A copy of the named image section's texture section; an empty one, with
+  // an error line, when there is none.
+  TextureSection Section(const std::string& name) const;
+  // The named font, or null.
+  CBasicFont* GetFont(const std::string& name) const;
+  // The named sound, as the sound plug-in attached it, or null.
+  SoundHandle* GetSound(const std::string& name) const;
+
   IRenderer2d* GetRenderer() const { return renderer_; }
+  IInputPlugin* GetInput() const { return input_; }
+  ISoundPlugin* GetSound() const { return sound_; }
+  IMusicPlugin* GetMusic() const { return music_; }
+  bool IsWindowed() const { return windowed_; }
+  bool IsAccelerated() const { return accelerated_; }
   platform::Window* GetWindow() const { return window_; }
   CConsole& GetConsole() { return console_; }
   CommandDispatcher& GetDispatcher() { return dispatcher_; }
@@ -94,6 +115,15 @@ class CTesselApp2d : public CStateStack {
   void ToggleConsole();
   void TypeIntoConsole(uint8_t character);
   void ChangeStateFromEvent(const EventRecord& event);
+  CAssetManager* AssetLoader() const;
+  void BuildSplinesAndAnimations();
+  void DeleteSplinesAndAnimations();
+  void ReleaseInput();
+  void ReleaseAudio();
+  // Reads corvane.cfg from the program directory: window mode, sound and
+  // music libraries.
+  void ReadConfiguration(const std::string& path);
+  void TakeRequestedScreenshot();
 
   class EventListener : public IEventListener {
    public:
@@ -117,6 +147,7 @@ class CTesselApp2d : public CStateStack {
   CommandDispatcher dispatcher_;
   AppCommandListener commandListener_{*this};
   EventListener eventListener_{*this};
+  std::vector<std::vector<AnimationFrame>> animationTable_;  // one frame list per animation built
   int changeStateId_, pushStateId_, popStateId_, pushStateOnStackId_, shutDownId_, toggleWindowModeId_,
       toggleAccelerationId_, shuttingDownId_;
   platform::Window* window_ = nullptr;
@@ -127,6 +158,7 @@ class CTesselApp2d : public CStateStack {
   // days of uptime.
   double frameTime_ = 0, stepTime_ = 0;
   double stepLength_ = 0.05;
+  std::optional<double> fixedFrameTime_;  // seconds per frame of a scripted run
   int exitCode_ = 0;
   int screenshotCounter_ = 0;
   int width_ = 0, height_ = 0, depth_ = 0;
@@ -143,7 +175,15 @@ class CTesselApp2d : public CStateStack {
   bool consoleOpen_ = false;
   bool quitRequested_ = false;
   bool shutDownDone_ = false;
+  IInputPlugin* input_ = nullptr;
+  ISoundPlugin* sound_ = nullptr;
+  IMusicPlugin* music_ = nullptr;
+  bool nullSound_ = false;  // the silent sound object is installed
+  bool nullMusic_ = false;  // the silent music object is installed
   platform::Library* rendererModule_ = nullptr;
+  platform::Library* inputModule_ = nullptr;
+  platform::Library* soundModule_ = nullptr;
+  platform::Library* musicModule_ = nullptr;
   bool showSystemCursor_ = true;
   uint32_t lastRepaintTick_ = 0;
   bool idleStarted_ = false;

@@ -56,6 +56,7 @@ class TestApp : public CTesselApp2d {
   void SetSize(int width, int height) { width_ = width, height_ = height; }
 
   using CTesselApp2d::ActiveIteration;
+  using CTesselApp2d::InitInstance;
   using CTesselApp2d::DrawFrame;
   using CTesselApp2d::ParseCommandLine;
   using CTesselApp2d::ShutDown;

@@ -1,0 +1,121 @@
+#pragma once
+// What the framework calls on the input, sound and music plug-ins. Each
+// plug-in library exports extern "C" void* GetInterface(), returning its one
+// object, and int GetInterfaceType(), saying which kind it is; the
+// program and the plug-ins are built from these same declarations, so the
+// order of the operations is the contract: new operations go at the end.
+#include <cstdint>
+
+#include "app/Service.h"
+
+namespace platform {
+class Window;
+}
+
+namespace corvane {
+
+class IEnvironment;
+struct Point;
+
+// Plug-in kinds answered by the export GetInterfaceType().
+constexpr int InputInterfaceType = 1;
+constexpr int SoundInterfaceType = 2;
+constexpr int MusicInterfaceType = 4;
+
+// ---- input -----------------------------------------------------------------
+
+// DirectInput key codes of the keys the framework and the game name.
+namespace dik {
+constexpr int Escape = 1;
+constexpr int Tab = 15;
+constexpr int Enter = 28;
+constexpr int LeftShift = 42;
+constexpr int RightShift = 54;
+constexpr int Space = 57;
+constexpr int F1 = 59;
+constexpr int F3 = 61;
+constexpr int Up = 200;
+constexpr int Left = 203;
+constexpr int Right = 205;
+constexpr int Down = 208;
+constexpr int MouseLeft = 216;
+constexpr int MouseRight = 217;
+}  // namespace dik
+
+namespace input_event {
+constexpr int32_t MouseState = 1;  // a = y, b = x, c = buttons (bit 0 left, bit 1 right)
+constexpr int32_t Character = 2;   // low 16 bits of c = ISO-8859-1 character
+constexpr int32_t WheelUp = 3;     // a = y, b = x, c = buttons
+constexpr int32_t WheelDown = 4;
+constexpr int32_t KeyDown = 7;     // a = key code, c = modifiers (bit 0 Ctrl, bit 1 Shift)
+constexpr int32_t KeyUp = 8;
+}  // namespace input_event
+
+struct InputEvent {
+  int32_t type = 0;
+  int16_t a = 0;
+  int16_t b = 0;
+  uint32_t c = 0;
+};
+
+class IInputListener {
+ public:
+  virtual ~IInputListener() = default;
+  // True when the event was taken care of.
+  virtual bool OnInput(const InputEvent* event) = 0;
+};
+
+// Called once per frame by the main loop, before screenshots and state updates.
+class IFrameUpdate {
+ public:
+  virtual ~IFrameUpdate() = default;
+  virtual void Update(float dt) = 0;
+};
+
+class IInputPlugin {
+ public:
+  virtual ~IInputPlugin() = default;
+  // False makes the framework unload the library again.
+  virtual bool Init(IEnvironment* environment, platform::Window* window) = 0;
+  virtual void Release() = 0;
+  virtual bool IsKeyDown(int key) = 0;
+  // True once per press.
+  virtual bool WasKeyPressed(int key) = 0;
+  // Non-zero: a Tab moves the focus backwards.
+  virtual bool IsTabBackwards() = 0;
+  // Client-area position of the pointer.
+  virtual Point* GetMousePosition(Point* out) = 0;
+  // Listeners are called in order; additions and removals during a delivery
+  // take effect when it ends, and a removed listener hears nothing more.
+  virtual void AddInputListener(IInputListener* listener) = 0;
+  virtual void RemoveInputListener(IInputListener* listener) = 0;
+  virtual IFrameUpdate* GetFrameUpdate() = 0;
+  // The part registered as the service "Input".
+  virtual IService* GetService() = 0;
+};
+
+// ---- music -----------------------------------------------------------------
+
+// The music object is itself the service "Music".
+class IMusicPlugin : public IService {
+ public:
+  virtual ~IMusicPlugin() = default;
+  // False: the silent music object is installed instead.
+  virtual bool Init(IEnvironment* environment, platform::Window* window) = 0;
+  virtual bool Release() = 0;
+  // Plays the current music from its start.
+  virtual bool Play() = 0;
+  virtual bool SetVolume(int percent) = 0;
+  // Make a music file (relative to the program directory) or the file of a
+  // Sound asset the current music and play it; false when it cannot be played.
+  virtual bool PlayFile(const char* file) = 0;
+  virtual bool PlayAsset(const char* name) = 0;
+  // Whether the music starts over when it ends (the default).
+  virtual bool SetLooping(bool loop) = 0;
+  virtual void Stop() = 0;
+  virtual bool Pause() = 0;
+  virtual bool Resume() = 0;
+  virtual bool Rewind() = 0;
+};
+
+}  // namespace corvane

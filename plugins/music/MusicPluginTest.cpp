@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "app/Environment.h"
+#include "app/PluginInterfaces.h"
+#include "plugins/mixer/AudioTestSupport.h"
+
+namespace corvane {
+namespace {
+
+// Both library names hold the same player.
+class MusicPluginTest : public ::testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(plugin.object, nullptr) << platform::LibraryError();
+    environment.SetService("AssetLoader", &assets);
+  }
+  void TearDown() override {
+    if (plugin.object) music().Release();
+    environment.RemoveService("AssetLoader");
+    assets.ReleaseAll();
+  }
+  IMusicPlugin& music() { return *plugin.object; }
+
+  test::AudioFiles files;
+  CAssetManager assets;
+  IEnvironment environment;
+  test::LoadedPlugin<IMusicPlugin> plugin{GetParam()};
+};
+
+TEST_P(MusicPluginTest, IsAMusicLibrary) { EXPECT_EQ(plugin.type, MusicInterfaceType); }
+
+TEST_P(MusicPluginTest, StartsTheSoundAssetNamedMusic) {
+  ASSERT_TRUE(files.LoadSounds(assets, {{"Music", files.Write("tune.wav", test::MakeWav(2000))}}));
+  ASSERT_TRUE(music().Init(&environment, nullptr));
+  // Only music that is loaded can be paused and rewound.
+  EXPECT_TRUE(music().Pause());
+  EXPECT_TRUE(music().Resume());
+  EXPECT_TRUE(music().Rewind());
+  EXPECT_TRUE(music().Release());
+  EXPECT_FALSE(music().Pause());
+}
+
+TEST_P(MusicPluginTest, StaysSilentWithoutAMusicAsset) {
+  ASSERT_TRUE(files.LoadSounds(assets, {{"Fire", files.Write("fire.wav", test::MakeWav(100))}}));
+  ASSERT_TRUE(music().Init(&environment, nullptr));
+  EXPECT_FALSE(music().Pause());
+  EXPECT_FALSE(music().Play());
+  EXPECT_FALSE(music().PlayAsset("Music"));
+  EXPECT_FALSE(music().PlayFile("audio-fixture-none/none.wav"));
+
+  EXPECT_TRUE(music().PlayAsset("Fire"));
+  EXPECT_TRUE(music().Pause());
+  EXPECT_TRUE(music().Release());
+}
+
+TEST_P(MusicPluginTest, StartsWithoutAnAssetLoader) {
+  IEnvironment empty;
+  ASSERT_TRUE(music().Init(&empty, nullptr));
+  EXPECT_FALSE(music().Pause());
+  EXPECT_TRUE(music().Release());
+}
+
+INSTANTIATE_TEST_SUITE_P(Libraries, MusicPluginTest, ::testing::Values("music_plugin.so", "ogg_music_plugin.so"));
+
+}  // namespace
+}  // namespace corvane
