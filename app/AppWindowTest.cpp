@@ -55,6 +55,32 @@ TEST(AppWindowTest, CreateOpensACentredWindowShowsLoadingAndFailsWithoutRenderer
   EXPECT_GT(whiteRight - whiteLeft, 30);  // ten letters wide, not a dot
 }
 
+TEST(AppWindowTest, WithoutRendererTheConsoleIsPaintedIntoTheWindow) {
+  TestApp app;
+  app.Create(0x100c0000, 640, 480, 16, "Stackraid", 0, 106, 0);
+  platform::Window* window = app.GetWindow();
+  ASSERT_NE(window, nullptr);
+  app.WindowProc(window, platform::msg::KeyDown, platform::key::F11, 0);
+  for (char c : std::string("ab")) app.WindowProc(window, platform::msg::Char, static_cast<uint8_t>(c), 0);
+  EXPECT_EQ(app.WindowProc(window, platform::msg::Paint, 0, 0), 1);
+
+  std::vector<uint32_t> pixels;
+  int width = 0, height = 0;
+  ASSERT_TRUE(platform::ReadWindowPixels(window, &pixels, &width, &height));
+  // The input line "ab_" sits in the rows from 465 down and the newest
+  // output line ("SwitchMusic ..." from Create) right above it, both from x = 4.
+  auto whiteIn = [&](int top, int bottom, int left, int right) {
+    int count = 0;
+    for (int y = top; y < bottom; ++y)
+      for (int x = left; x < right; ++x) count += (pixels[y * width + x] & 0xFFFFFF) == 0xFFFFFF;
+    return count;
+  };
+  EXPECT_GT(whiteIn(465, 480, 4, 40), 10);
+  EXPECT_EQ(whiteIn(465, 480, 40, width), 0);
+  EXPECT_GT(whiteIn(450, 464, 4, 200), 10);
+  EXPECT_EQ(whiteIn(0, height, 0, 4), 0);
+}
+
 TEST(AppWindowTest, ClosingTheWindowShutsDownInOrderAndRunReturnsZero) {
   TestApp app;
   app.Create(0x100c0000, 640, 480, 16, "Stackraid", 0, 106, 0);

@@ -12,8 +12,8 @@ constexpr int LineSpacing = 14;
 constexpr int BottomMargin = 30;  // the newest line sits this far above the bottom
 constexpr int LeftMargin = 4;
 constexpr int InputLineY = 465;
-constexpr uint32_t LineColour = 0xFFFF00FF;
-constexpr uint32_t InputColour = 0xFFFFFFFF;
+constexpr uint32_t LineColour = 0xFFFF00FF;  // output lines over the game
+constexpr uint32_t White = 0xFFFFFFFF;       // the input line; all text without a renderer
 }  // namespace
 
 CConsole::CConsole() {
@@ -55,14 +55,14 @@ void CConsole::Draw(IRenderer2d* renderer, CBasicFont* font, int clientHeight, c
   ForEachVisibleLine(clientHeight, [&](int y, const std::string& line) {
     renderer->DrawText(font, LeftMargin, y, line.c_str(), LineColour);
   });
-  renderer->DrawText(font, LeftMargin, InputLineY, (inputLine + "_").c_str(), InputColour);
+  renderer->DrawText(font, LeftMargin, InputLineY, (inputLine + "_").c_str(), White);
 }
 
 void CConsole::Draw(platform::WindowPainter& painter, int clientHeight, const std::string& inputLine) const {
   ForEachVisibleLine(clientHeight, [&](int y, const std::string& line) {
-    painter.DrawText(LeftMargin, y, line.c_str(), InputColour);
+    painter.DrawText(LeftMargin, y, line.c_str(), White);
   });
-  painter.DrawText(LeftMargin, InputLineY, (inputLine + "_").c_str(), InputColour);
+  painter.DrawText(LeftMargin, InputLineY, (inputLine + "_").c_str(), White);
 }
 
 }  // namespace corvane
