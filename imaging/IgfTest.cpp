@@ -21,14 +21,6 @@ using test::Le16;
 using test::Le32;
 using Lines = std::vector<std::string>;
 
-Bytes Join(std::initializer_list<Bytes> parts) {
-  Bytes all;
-  for (const Bytes& part : parts) all.insert(all.end(), part.begin(), part.end());
-  return all;
-}
-
-std::string Text(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
-
 Bytes FileBytes(const test::TestDirectory& dir, const std::string& name) {
   const std::string text = dir.Contents(name);
   return Bytes(text.begin(), text.end());
@@ -44,13 +36,13 @@ std::unique_ptr<ImageData> Counting(int width, int height, ImageFormat format, u
 
 // Header of a single-image file up to the pixels: kind, bits, count, sides, value.
 Bytes Header(uint8_t kind, uint8_t bits, uint16_t width, uint16_t height) {
-  return Join({{kind, bits}, Le32({1}), Le16({width, height}), Le32({0})});
+  return test::Concat({{kind, bits}, Le32({1}), Le16({width, height}), Le32({0})});
 }
 
 class IgfTest : public ::testing::Test {
  protected:
   std::unique_ptr<ImageData> LoadFile(const std::string& name, const Bytes& contents) {
-    return igf.LoadImage(dir.MakeFile(name, Text(contents)));
+    return igf.LoadImage(dir.MakeFile(name, test::AsText(contents)));
   }
 
   test::TestDirectory dir;
@@ -93,7 +85,7 @@ TEST_F(IgfTest, PaletteImagesRestoreAll256EntriesAndKindOneHasNoPalette) {
   EXPECT_EQ(Bytes(loaded->GetPalette()->GetEntries(), loaded->GetPalette()->GetEntries() + 768),
             Bytes(image->GetPalette()->GetEntries(), image->GetPalette()->GetEntries() + 768));
 
-  const auto plain = LoadFile("plain.igf", Join({Header(1, 8, 2, 1), {7, 9}}));
+  const auto plain = LoadFile("plain.igf", test::Concat({Header(1, 8, 2, 1), {7, 9}}));
   ASSERT_NE(plain, nullptr);
   EXPECT_EQ(plain->GetFormat(), IF_P8);
   EXPECT_EQ(plain->GetPalette(), nullptr);
@@ -103,12 +95,12 @@ TEST_F(IgfTest, PaletteImagesRestoreAll256EntriesAndKindOneHasNoPalette) {
 TEST_F(IgfTest, ExtraBlocksAreSkippedOnTheWayToThePalette) {
   Bytes palette(769, 0);
   palette[1] = 40, palette[2] = 50, palette[3] = 60;
-  const auto withExtra = LoadFile("extra.igf", Join({Header(5, 8, 1, 1), {3}, Le32({3}), {1, 2, 3}}));
+  const auto withExtra = LoadFile("extra.igf", test::Concat({Header(5, 8, 1, 1), {3}, Le32({3}), {1, 2, 3}}));
   ASSERT_NE(withExtra, nullptr);
   EXPECT_EQ(withExtra->GetPalette(), nullptr);
   EXPECT_EQ(test::AllBytes(*withExtra), Bytes{3});
 
-  const auto both = LoadFile("both.igf", Join({Header(7, 8, 1, 1), {3}, Le32({2}), {9, 9}, palette}));
+  const auto both = LoadFile("both.igf", test::Concat({Header(7, 8, 1, 1), {3}, Le32({2}), {9, 9}, palette}));
   ASSERT_NE(both, nullptr);
   ASSERT_NE(both->GetPalette(), nullptr);
   EXPECT_EQ(both->GetPalette()->GetRed(0), 40);
@@ -121,7 +113,7 @@ TEST_F(IgfTest, SavesNaturalRowsOfAWidePitchedImage) {
   ASSERT_TRUE(image.CreateData(1, 2, IF_R5G6B5, 4));
   test::FillRows(image, {{1, 2, 99, 99}, {3, 4, 99, 99}});
   ASSERT_TRUE(igf.Save(dir.PathOf("pitch.igf"), &image, nullptr));
-  EXPECT_EQ(FileBytes(dir, "pitch.igf"), Join({Header(1, 16, 1, 2), {1, 2, 3, 4}}));
+  EXPECT_EQ(FileBytes(dir, "pitch.igf"), test::Concat({Header(1, 16, 1, 2), {1, 2, 3, 4}}));
 }
 
 TEST_F(IgfTest, OtherFormatsAreNotSavedButTheFileIsCreated) {
@@ -135,22 +127,22 @@ TEST_F(IgfTest, OtherFormatsAreNotSavedButTheFileIsCreated) {
 }
 
 TEST_F(IgfTest, CanLoadLooksAtTheFirstByteOnly) {
-  for (uint8_t kind : {1, 5, 6, 7}) EXPECT_TRUE(igf.CanLoad(dir.MakeFile("a.dat", Text({kind})))) << int(kind);
-  for (uint8_t kind : {0, 2, 8, 0x89}) EXPECT_FALSE(igf.CanLoad(dir.MakeFile("a.dat", Text({kind})))) << int(kind);
+  for (uint8_t kind : {1, 5, 6, 7}) EXPECT_TRUE(igf.CanLoad(dir.MakeFile("a.dat", test::AsText({kind})))) << int(kind);
+  for (uint8_t kind : {0, 2, 8, 0x89}) EXPECT_FALSE(igf.CanLoad(dir.MakeFile("a.dat", test::AsText({kind})))) << int(kind);
   EXPECT_FALSE(igf.CanLoad(dir.MakeFile("empty.igf", "")));
   EXPECT_FALSE(igf.CanLoad(dir.PathOf("missing.igf")));
 }
 
 TEST_F(IgfTest, LoadNeedsTheIgfExtensionInAnyCase) {
-  const Bytes file = Join({Header(1, 8, 1, 1), {5}});
+  const Bytes file = test::Concat({Header(1, 8, 1, 1), {5}});
   EXPECT_EQ(LoadFile("picture.dat", file), nullptr);
   EXPECT_NE(LoadFile("picture.IgF", file), nullptr);
   EXPECT_EQ(igf.Load("gf"), nullptr);
 }
 
 TEST_F(IgfTest, UnknownKindsAndDepthsGiveAnEmptyImage) {
-  for (const Bytes& file : {Bytes{8, 24, 0, 0, 0, 0, 3, 0, 0, 0}, Join({Header(1, 12, 1, 1), {1, 2}})}) {
-    const auto result = igf.Load(dir.MakeFile("odd.igf", Text(file)));
+  for (const Bytes& file : {Bytes{8, 24, 0, 0, 0, 0, 3, 0, 0, 0}, test::Concat({Header(1, 12, 1, 1), {1, 2}})}) {
+    const auto result = igf.Load(dir.MakeFile("odd.igf", test::AsText(file)));
     ASSERT_NE(result, nullptr);
     ASSERT_EQ(result->sequences.size(), 1u);
     ASSERT_EQ(result->sequences[0].frames.size(), 1u);
@@ -165,15 +157,15 @@ TEST_F(IgfTest, FilesShorterThanTheirCountsFailWithALogLine) {
   const std::vector<Bytes> files = {
       {},                                                      // no kind byte
       {1, 8, 1, 0},                                            // header cut short
-      Join({Header(1, 24, 2, 2), Bytes(11, 0)}),              // one pixel byte missing
-      Join({Header(1, 32, 0xFFFF, 0xFFFF), Bytes(16, 0)}),     // 16 GiB of pixels promised
-      Join({Header(5, 8, 1, 1), {0}, Le32({0xFFFFFFF0})}),     // extra block beyond the end
-      Join({Header(7, 8, 1, 1), {0}, Le32({2}), {1}}),         // extra block cut short
-      Join({Header(6, 8, 1, 1), {0}, Bytes(palette.begin(), palette.end() - 1)}),  // palette cut short
+      test::Concat({Header(1, 24, 2, 2), Bytes(11, 0)}),              // one pixel byte missing
+      test::Concat({Header(1, 32, 0xFFFF, 0xFFFF), Bytes(16, 0)}),     // 16 GiB of pixels promised
+      test::Concat({Header(5, 8, 1, 1), {0}, Le32({0xFFFFFFF0})}),     // extra block beyond the end
+      test::Concat({Header(7, 8, 1, 1), {0}, Le32({2}), {1}}),         // extra block cut short
+      test::Concat({Header(6, 8, 1, 1), {0}, Bytes(palette.begin(), palette.end() - 1)}),  // palette cut short
   };
   for (size_t i = 0; i < files.size(); ++i) {
     test::ViewerListener viewer;
-    const std::string path = dir.MakeFile("short.igf", Text(files[i]));
+    const std::string path = dir.MakeFile("short.igf", test::AsText(files[i]));
     EXPECT_EQ(igf.Load(path), nullptr) << i;
     const Lines lines = viewer.Lines();
     ASSERT_EQ(lines.size(), 1u) << i;
@@ -187,7 +179,7 @@ TEST_F(IgfTest, OneSequenceIsSavedAsASingleImage) {
   EXPECT_FALSE(igf.SaveAnimation("", &result));
   EXPECT_FALSE(igf.SaveAnimation(dir.PathOf("x.igf"), nullptr));
   ASSERT_TRUE(igf.SaveAnimation(dir.PathOf("one.igf"), &result));
-  EXPECT_EQ(FileBytes(dir, "one.igf"), Join({Header(1, 24, 1, 1), {1, 2, 3}}));
+  EXPECT_EQ(FileBytes(dir, "one.igf"), test::Concat({Header(1, 24, 1, 1), {1, 2, 3}}));
 }
 
 TEST_F(IgfTest, SeveralSequencesAreSavedAsAnAnimationOfTheirFirstFrames) {
@@ -204,14 +196,14 @@ TEST_F(IgfTest, SeveralSequencesAreSavedAsAnAnimationOfTheirFirstFrames) {
 
   const Bytes file = FileBytes(dir, "anim.igf");
   ASSERT_EQ(file.size(), 10u + 2 * 18);
-  EXPECT_EQ(Bytes(file.begin(), file.begin() + 10), Join({{8, 16}, Le32({2, 3})}));
+  EXPECT_EQ(Bytes(file.begin(), file.begin() + 10), test::Concat({{8, 16}, Le32({2, 3})}));
   float first = 0, second = 0;
   std::memcpy(&first, &file[10], 4);
   std::memcpy(&second, &file[28], 4);
   EXPECT_FLOAT_EQ(first, 0.1f);
   EXPECT_FLOAT_EQ(second, 0.25f);
-  EXPECT_EQ(Bytes(file.begin() + 14, file.begin() + 28), Join({Le32({0}), Le16({1, 1}), Le32({0}), {100, 101}}));
-  EXPECT_EQ(Bytes(file.begin() + 32, file.end()), Join({Le32({0}), Le16({1, 1}), Le32({0}), {250, 251}}));
+  EXPECT_EQ(Bytes(file.begin() + 14, file.begin() + 28), test::Concat({Le32({0}), Le16({1, 1}), Le32({0}), {100, 101}}));
+  EXPECT_EQ(Bytes(file.begin() + 32, file.end()), test::Concat({Le32({0}), Le16({1, 1}), Le32({0}), {250, 251}}));
 }
 
 TEST_F(IgfTest, ASequenceWithoutFramesIsRefused) {

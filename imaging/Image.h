@@ -9,6 +9,7 @@
 namespace corvane {
 
 class ByteStream;
+class GFXPage;
 class ImageData;
 class Palette;
 
@@ -42,6 +43,11 @@ class Image {
   // Bytes per pixel of a depth: 8 -> 1, 15/16 -> 2, 24 -> 3, 32 -> 4; other
   // depths are logged and give 0.
   static uint32_t GetFaktor(uint32_t depth);
+  // Copies the page rectangle at (x, y) of the image's size into the image
+  // (15 and 16 bits count as the same depth). The part outside the page is
+  // left as it was. False without a page, for another depth or when nothing
+  // of the rectangle lies on the page. Built with the software surfaces.
+  bool GetImage(GFXPage* surface, int x, int y);
   // Bytes of one row: width * 2 for depth 15, whole bytes for sub-byte
   // depths, else width * depth / 8.
   static uint32_t RowBytes(uint32_t width, uint32_t depth);

@@ -21,12 +21,6 @@ using test::Le16;
 using test::Le32;
 using Lines = std::vector<std::string>;
 
-Bytes Join(std::initializer_list<Bytes> parts) {
-  Bytes all;
-  for (const Bytes& part : parts) all.insert(all.end(), part.begin(), part.end());
-  return all;
-}
-
 Bytes FileBytes(const test::TestDirectory& dir, const std::string& name) {
   const std::string text = dir.Contents(name);
   return Bytes(text.begin(), text.end());
@@ -152,8 +146,8 @@ TEST(ImageTest, SaveWritesTheKindForExtraBlockAndPalette) {
   palette.Create(2);
   palette.SetColor(1, 10, 20, 30);
 
-  const Bytes body = Join({{16}, Le32({1}), Le16({2, 1}), Le32({0x11223344}), {1, 2, 3, 4}});
-  const Bytes extra = Join({Le32({2}), {'x', 'y'}});
+  const Bytes body = test::Concat({{16}, Le32({1}), Le16({2, 1}), Le32({0x11223344}), {1, 2, 3, 4}});
+  const Bytes extra = test::Concat({Le32({2}), {'x', 'y'}});
   Bytes paletteBlock(769, 0);
   paletteBlock[4] = 10, paletteBlock[5] = 20, paletteBlock[6] = 30;
 
@@ -162,9 +156,9 @@ TEST(ImageTest, SaveWritesTheKindForExtraBlockAndPalette) {
     const Palette* palette;
     Bytes expected;
   };
-  for (const Case& c : {Case{false, nullptr, Join({{1}, body})}, Case{true, nullptr, Join({{5}, body, extra})},
-                        Case{false, &palette, Join({{6}, body, paletteBlock})},
-                        Case{true, &palette, Join({{7}, body, extra, paletteBlock})}}) {
+  for (const Case& c : {Case{false, nullptr, test::Concat({{1}, body})}, Case{true, nullptr, test::Concat({{5}, body, extra})},
+                        Case{false, &palette, test::Concat({{6}, body, paletteBlock})},
+                        Case{true, &palette, test::Concat({{7}, body, extra, paletteBlock})}}) {
     ASSERT_TRUE(image.Save(dir.PathOf("image.igf"), c.withExtra, c.palette));
     EXPECT_EQ(FileBytes(dir, "image.igf"), c.expected) << c.withExtra << " " << (c.palette != nullptr);
   }
@@ -200,7 +194,7 @@ TEST(ImageAnimationTest, SaveWritesHeaderThenEachFrame) {
   test::TestDirectory dir;
   Animation empty(3);
   ASSERT_TRUE(empty.Save(dir.PathOf("empty.igf")));
-  EXPECT_EQ(FileBytes(dir, "empty.igf"), Join({{8, 0}, Le32({0, 3})}));
+  EXPECT_EQ(FileBytes(dir, "empty.igf"), test::Concat({{8, 0}, Le32({0, 3})}));
 
   Animation animation(7);
   Image second = SmallImage();
@@ -209,7 +203,7 @@ TEST(ImageAnimationTest, SaveWritesHeaderThenEachFrame) {
   animation.AddFrame(std::make_unique<Image>(second), 1.0f);
   ASSERT_TRUE(animation.Save(dir.PathOf("two.igf")));
   EXPECT_EQ(FileBytes(dir, "two.igf"),
-            Join({{8, 16}, Le32({2, 7}), Le32({0x3E800000, 0}), Le16({2, 1}), Le32({0x11223344}), {1, 2, 3, 4},
+            test::Concat({{8, 16}, Le32({2, 7}), Le32({0x3E800000, 0}), Le16({2, 1}), Le32({0x11223344}), {1, 2, 3, 4},
                   Le32({0x3F800000, 0}), Le16({2, 1}), Le32({5}), {1, 2, 3, 4}}));
 }
 

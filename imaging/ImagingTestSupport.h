@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "imaging/ImageData.h"
@@ -35,6 +36,14 @@ inline void FillRows(ImageData& image, const std::vector<Bytes>& rows) {
 }
 
 // All bytes of the image, pitch times height.
+inline std::string AsText(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
+
+inline Bytes Concat(std::initializer_list<Bytes> parts) {
+  Bytes all;
+  for (const Bytes& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
 inline Bytes AllBytes(const ImageData& image) { return Bytes(image.GetData(), image.GetData() + image.GetDataSize()); }
 
 }  // namespace corvane::test
