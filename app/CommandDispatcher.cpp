@@ -59,7 +59,7 @@ bool CommandDispatcher::Dispatch(const AppCommand& command) {
     if (IsPendingRemoval(listener)) continue;
     if (listener->Handle(command)) handled = true;
     // A listener that took itself off the list is not called again, and the
-    // list may have changed under us: stop here, as the design does.
+    // list may have changed under us: stop here rather than walk it on.
     if (changed_ && IsPendingRemoval(listener)) break;
   }
   if (--depth_ == 0) ApplyPendingChanges();

@@ -23,8 +23,8 @@ constexpr const char* SoftwareRenderer = "render_soft.so";
 }  // namespace
 
 const char* RendererLibraryFor(const char* file) {
-  // Configurations and typed console lines written for the original
-  // renderers keep working.
+  // Configurations and typed console lines that name the Windows renderer
+  // libraries keep working.
   if (strcasecmp(file, "render_d3d8.dll") == 0) return AcceleratedRenderer;
   if (strcasecmp(file, "render_ddraw.dll") == 0) return SoftwareRenderer;
   return file;
@@ -36,8 +36,8 @@ void CTesselApp2d::ReadConfiguration(const std::string& path) {
   XMLElement* root = configuration.FindElement("CorvaneConfig");
   if (!root) return;
   if (XMLElement* renderer = root->FindElement("2dRenderer")) windowed_ = renderer->GetAttribute("Windowed") == "Yes";
-  // Library names are written for the original platform: the extension
-  // becomes "dll", which the loader maps to this platform's libraries.
+  // Library names are written Windows-style: the extension becomes "dll",
+  // which the loader maps to this platform's libraries.
   if (XMLElement* sound = root->FindElement("Sound")) SwitchSound(ReplaceExtension(sound->GetText(), "dll").c_str());
   if (XMLElement* music = root->FindElement("Music")) SwitchMusic(ReplaceExtension(music->GetText(), "dll").c_str());
 }

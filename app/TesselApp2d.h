@@ -30,7 +30,7 @@ class IRenderer2d;
 class CBasicFont;
 class CAssetManager;
 
-// The library loaded for a renderer name: the names of the original
+// The library loaded for a renderer name: the names of the Windows
 // renderer libraries map to the renderers of this platform.
 const char* RendererLibraryFor(const char* file);
 

@@ -41,7 +41,7 @@ std::string ViewerSocketPath();
 // the only kind of file the link sends to and the viewer replaces.
 bool IsOwnSocket(const std::string& path);
 
-// The classic colour table, index as the design's system colour indices
+// The classic colour table, indexed like the classic system colour indices
 // (0 scroll bar ... 30 menu bar), as 0xFFRRGGBB. Unknown indices give 0.
 uint32_t SystemColor(int index);
 

@@ -2,8 +2,8 @@
 // The abstract byte stream behind every file: typed little-endian values,
 // text lines, length-prefixed and zero-terminated strings, and seeking.
 // Derived streams supply Read, Write and the file operations; the base builds
-// everything else on them. The order of the virtual operations is part of
-// the design and must stay as declared.
+// everything else on them. The order of the virtual operations is a fixed
+// contract: new operations go at the end.
 #include <cstdint>
 #include <string>
 

@@ -63,7 +63,7 @@ class AudioFiles {
   AudioFiles& operator=(const AudioFiles&) = delete;
 
   // Writes a file; returns its name as an asset project gives it: relative
-  // to the program directory, with the separator of the original data.
+  // to the program directory, with the Windows-style separator of the data.
   std::string Write(const std::string& file, const std::string& contents) const {
     std::ofstream(platform::ProgramDirectory() + name_ + "/" + file, std::ios::binary) << contents;
     return name_ + "\\" + file;
