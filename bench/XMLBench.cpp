@@ -112,7 +112,10 @@ class SummaryReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
       const auto rate = run.counters.find("bytes_per_second");
-      if (run.error_occurred || rate == run.counters.end() || run.run_type != Run::RT_Iteration) continue;
+      // With only aggregates reported, the medians stand in for the runs.
+      const bool measured =
+          run.run_type == Run::RT_Iteration || (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median");
+      if (run.error_occurred || rate == run.counters.end() || !measured) continue;
       double& best = megabytesPerSecond_[run.run_name.function_name];
       best = std::max(best, rate->second.value / 1e6);
     }
