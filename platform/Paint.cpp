@@ -12,17 +12,25 @@ namespace {
 
 constexpr uint32_t Opaque = 0xFF000000;
 
-// Shows the window's picture: converted into the surface's format, then presented.
-void Present(Window* window, SDL_Surface* surface) {
-  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
-  SDL_ConvertPixels(window->pictureWidth, window->pictureHeight, SDL_PIXELFORMAT_ARGB8888, window->picture.data(),
-                    window->pictureWidth * 4, surface->format->format, surface->pixels, surface->pitch);
+}  // namespace
+
+bool ShowPicture(Window* window) {
+  if (!HasSdlWindow(window)) return false;
+  SDL_Surface* surface = SDL_GetWindowSurface(window->sdl);
+  if (!surface) return false;
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+  // Only the part both share: the surface may be smaller than the picture.
+  const int width = std::min(window->pictureWidth, surface->w);
+  const int height = std::min(window->pictureHeight, surface->h);
+  if (width > 0 && height > 0) {
+    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_ARGB8888, window->picture.data(), window->pictureWidth * 4,
+                      surface->format->format, surface->pixels, surface->pitch);
+  }
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   SDL_UpdateWindowSurface(window->sdl);
   window->presented = true;
+  return true;
 }
-
-}  // namespace
 
 WindowPainter::WindowPainter(Window* window) : window_(window) {
   if (!HasSdlWindow(window)) return;
@@ -41,8 +49,7 @@ WindowPainter::WindowPainter(Window* window) : window_(window) {
 }
 
 WindowPainter::~WindowPainter() {
-  if (!pixels_ || !HasSdlWindow(window_)) return;
-  if (SDL_Surface* surface = SDL_GetWindowSurface(window_->sdl)) Present(window_, surface);
+  if (pixels_) ShowPicture(window_);
 }
 
 void WindowPainter::FillRect(int x, int y, int width, int height, uint32_t colour) {

@@ -40,6 +40,10 @@ Window* WindowForSdlId(uint32_t id);
 
 void SetLastError(const char* reason);
 
+// Shows the window's picture in its SDL window surface (Paint.cpp); false
+// when there is no surface.
+bool ShowPicture(Window* window);
+
 // Message queue side (MessageQueue.cpp).
 void ForgetMessagesFor(const Window* window);
 // Posts Activate when the window's activation changes.

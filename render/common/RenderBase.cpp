@@ -1,0 +1,121 @@
+#include "render/common/RenderBase.h"
+
+#include <algorithm>
+
+#include "app/Environment.h"
+#include "imaging/Format.h"
+#include "render/common/FontOperations.h"
+
+namespace corvane {
+
+CRenderBase::~CRenderBase() {
+  DestroyAllFonts();
+  DestroyAllTextures();
+}
+
+void CRenderBase::AddTexture(RenderTexture* texture) {
+  if (texture) textures_.push_back(texture);
+}
+
+void CRenderBase::AddFont(CBasicFont* font) {
+  if (font) fonts_.push_back(font);
+}
+
+void CRenderBase::ReleaseTextureSurfaces() {
+  for (RenderTexture* texture : textures_) texture->ReleaseDeviceSurface();
+}
+
+void CRenderBase::DestroyTexture(RenderTexture* texture) {
+  const auto found = std::find(textures_.begin(), textures_.end(), texture);
+  if (found == textures_.end()) return;
+  textures_.erase(found);
+  texture->ReleaseDeviceSurface();
+  delete texture;
+}
+
+void CRenderBase::DestroyAllTextures() {
+  // Taken out first: a destructor must never see a half-emptied list.
+  std::vector<RenderTexture*> textures;
+  textures.swap(textures_);
+  for (RenderTexture* texture : textures) {
+    texture->ReleaseDeviceSurface();
+    delete texture;
+  }
+}
+
+void CRenderBase::RestoreFonts() {
+  for (CBasicFont* font : fonts_) {
+    if (!font->Name().empty() && !(font->Flags() & font_flags::NoReload)) font->Reload();
+  }
+}
+
+void CRenderBase::DestroyAllFonts() {
+  std::vector<CBasicFont*> fonts;
+  fonts.swap(fonts_);
+  for (CBasicFont* font : fonts) delete font;
+}
+
+// Windows here have no frame styles or menus to swap for fullscreen: the
+// platform window switches to fullscreen by itself, so nothing is saved.
+void CRenderBase::PrepareWindow(platform::Window*, bool) {}
+
+Viewport* CRenderBase::GetViewport(Viewport* out) {
+  if (out) *out = viewport_;
+  return out;
+}
+
+ImageLoaderRegistry* CRenderBase::ImageLoader() const {
+  if (!environment_) return nullptr;
+  return dynamic_cast<ImageLoaderRegistry*>(environment_->GetService("ImageLoader"));
+}
+
+CBasicFont* CRenderBase::LoadFont(const char* path, uint32_t loadFlags, uint32_t colorKey) {
+  return LoadLetterFont(this, ImageLoader(), path, loadFlags, colorKey);
+}
+
+CBasicFont* CRenderBase::LoadFontSquare(const char* path, uint32_t loadFlags, uint32_t colorKey) {
+  return LoadGridFont(this, ImageLoader(), path, loadFlags, colorKey);
+}
+
+CBasicFont* CRenderBase::CreateDefaultFont() { return MakeDefaultFont(this, ImageLoader()); }
+
+void CRenderBase::DestroyFont(CBasicFont* font) { std::erase(fonts_, font); }
+
+void CRenderBase::DrawTextSpaced(CBasicFont* font, int x, int y, const char* text, float spacing, int, int) {
+  DrawFontTextSpaced(font, x, y, text, spacing);
+}
+
+void CRenderBase::DrawText(CBasicFont* font, int x, int y, const char* text, uint32_t color) {
+  DrawFontText(font, x, y, text, color, TextAlign::Left);
+}
+
+void CRenderBase::DrawTextCentered(CBasicFont* font, int x, int y, const char* text, uint32_t color) {
+  DrawFontText(font, x, y, text, color, TextAlign::Center);
+}
+
+void CRenderBase::DrawTextRight(CBasicFont* font, int x, int y, const char* text, uint32_t color) {
+  DrawFontText(font, x, y, text, color, TextAlign::Right);
+}
+
+void CRenderBase::DrawRect(const Point* position, const Size* size, uint32_t color) {
+  if (!position || !size || size->width <= 0 || size->height <= 0) return;
+  const Point topLeft = *position;
+  const Point topRight{position->x + size->width - 1, position->y};
+  const Point bottomLeft{position->x, position->y + size->height - 1};
+  const Point bottomRight{topRight.x, bottomLeft.y};
+  DrawLine(&topLeft, &topRight, color);
+  DrawLine(&topRight, &bottomRight, color);
+  DrawLine(&bottomRight, &bottomLeft, color);
+  DrawLine(&bottomLeft, &topLeft, color);
+}
+
+Point* CRenderBase::GetOrigin(Point* out) {
+  if (out) *out = origin_;
+  return out;
+}
+
+void CRenderBase::SetOrigin(const Point* origin) {
+  if (origin) origin_ = *origin;
+}
+
+}  // namespace corvane

@@ -1,0 +1,65 @@
+#pragma once
+// The part of the renderers that does not depend on the drawing technology:
+// origin, viewport, the lists of textures, fonts and display modes the
+// renderer owns, the window preparation and text drawing.
+#include <vector>
+
+#include "render/common/IRenderer2d.h"
+
+namespace corvane {
+
+class ImageLoaderRegistry;
+
+class CRenderBase : public IRenderer2d {
+ public:
+  CRenderBase() = default;
+  CRenderBase(const CRenderBase&) = delete;
+  CRenderBase& operator=(const CRenderBase&) = delete;
+  // Deletes what is still in the texture and font lists.
+  ~CRenderBase() override;
+
+  void OnServiceAdded(const std::string&, IService*) override {}
+  void OnServiceRemoved(const std::string&, IService*) override {}
+  void OnAttach() override {}
+  void OnDetach() override {}
+
+  void AddTexture(RenderTexture* texture) override;
+  void AddFont(CBasicFont* font) override;
+  void ReleaseTextureSurfaces() override;
+  void DestroyTexture(RenderTexture* texture) override;
+  void DestroyAllTextures() override;
+  void RestoreFonts() override;
+  void DestroyAllFonts() override;
+  void PrepareWindow(platform::Window* window, bool restore) override;
+  Viewport* GetViewport(Viewport* out) override;
+  CBasicFont* LoadFont(const char* path, uint32_t loadFlags, uint32_t colorKey) override;
+  CBasicFont* LoadFontSquare(const char* path, uint32_t loadFlags, uint32_t colorKey) override;
+  CBasicFont* CreateDefaultFont() override;
+  void DestroyFont(CBasicFont* font) override;
+  void DrawTextSpaced(CBasicFont* font, int x, int y, const char* text, float spacing, int ignored1,
+                      int ignored2) override;
+  void DrawText(CBasicFont* font, int x, int y, const char* text, uint32_t color) override;
+  void DrawTextCentered(CBasicFont* font, int x, int y, const char* text, uint32_t color) override;
+  void DrawTextRight(CBasicFont* font, int x, int y, const char* text, uint32_t color) override;
+  void DrawRect(const Point* position, const Size* size, uint32_t color) override;
+  Point* GetOrigin(Point* out) override;
+  void SetOrigin(const Point* origin) override;
+
+  const std::vector<RenderTexture*>& Textures() const { return textures_; }
+  const std::vector<CBasicFont*>& Fonts() const { return fonts_; }
+  const std::vector<DisplayMode>& Modes() const { return modes_; }
+
+ protected:
+  // The "ImageLoader" service of the environment given to Create; null
+  // (the process's own registry) without one.
+  ImageLoaderRegistry* ImageLoader() const;
+
+  IEnvironment* environment_ = nullptr;
+  Point origin_;
+  Viewport viewport_;
+  std::vector<RenderTexture*> textures_;
+  std::vector<CBasicFont*> fonts_;
+  std::vector<DisplayMode> modes_;
+};
+
+}  // namespace corvane

@@ -1,0 +1,245 @@
+// The software renderer's drawing: lines, rectangles and texture sections,
+// all into the page, shifted by the origin and clipped to the viewport.
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+
+#include "app/log/Log.h"
+#include "render/common/ColourMath.h"
+#include "render/common/PixelRoutines.h"
+#include "render/soft/SoftRenderClass.h"
+#include "render/soft/SoftTexture.h"
+
+namespace corvane {
+namespace {
+
+constexpr uint32_t kUncoloured = 0xFFFFFFFFu;
+
+}  // namespace
+
+SoftTexture* CSoftRenderClass::DrawableTexture(const TextureSection* section) const {
+  if (!created_ || !section || !section->texture) return nullptr;
+  return dynamic_cast<SoftTexture*>(section->texture);
+}
+
+std::optional<CSoftRenderClass::PlacedSection> CSoftRenderClass::PlaceSection(int x, int y,
+                                                                              const TextureSection* section) const {
+  SoftTexture* texture = DrawableTexture(section);
+  if (!texture) return std::nullopt;
+  if (section->flags & section_flags::CenterX) x -= section->width / 2;
+  if (section->flags & section_flags::AnchorRight) x += 1 - section->width;
+  if (section->flags & section_flags::CenterY) y -= section->height / 2;
+  if (section->flags & section_flags::AnchorBottom) y += 1 - section->height;
+  return PlacedSection{texture,        &texture->pixels, section->x,    section->y,
+                       section->width, section->height,  x + origin_.x, y + origin_.y};
+}
+
+void CSoftRenderClass::DrawLine(const Point* from, const Point* to, uint32_t color) {
+  if (!created_ || !from || !to) return;
+  const uint32_t value = ReduceColour(color & 0xFFFFFF, depth_);
+  const ClipRect& clip = page_.GetClip();
+  // 64-bit: far-away points must not overflow the walk.
+  int64_t x = int64_t{from->x} + origin_.x, y = int64_t{from->y} + origin_.y;
+  const int64_t endX = int64_t{to->x} + origin_.x, endY = int64_t{to->y} + origin_.y;
+  // Both ends beyond the same edge: nothing to draw.
+  if ((x < clip.left && endX < clip.left) || (x > clip.right && endX > clip.right) ||
+      (y < clip.top && endY < clip.top) || (y > clip.bottom && endY > clip.bottom)) {
+    return;
+  }
+  const int64_t dx = std::abs(endX - x), dy = -std::abs(endY - y);
+  const int stepX = x < endX ? 1 : -1, stepY = y < endY ? 1 : -1;
+  int64_t error = dx + dy;
+  for (;;) {
+    if (x >= clip.left && x <= clip.right && y >= clip.top && y <= clip.bottom) {
+      page_.PutDirectPixel(static_cast<int>(x), static_cast<int>(y), value);
+    }
+    if (x == endX && y == endY) break;
+    const int64_t doubled = 2 * error;
+    if (doubled >= dy) {
+      error += dy;
+      x += stepX;
+    }
+    if (doubled <= dx) {
+      error += dx;
+      y += stepY;
+    }
+  }
+}
+
+void CSoftRenderClass::FillRect(int x, int y, int width, int height, uint32_t color) {
+  if (!created_ || width <= 0 || height <= 0) return;
+  const ClipRect& clip = page_.GetClip();
+  // 64-bit edges: huge sizes must not wrap around.
+  const int64_t left = std::max<int64_t>(int64_t{x} + origin_.x, clip.left);
+  const int64_t top = std::max<int64_t>(int64_t{y} + origin_.y, clip.top);
+  const int64_t right = std::min<int64_t>(int64_t{x} + origin_.x + width - 1, clip.right);
+  const int64_t bottom = std::min<int64_t>(int64_t{y} + origin_.y + height - 1, clip.bottom);
+  const bool opaque = (color >> 24) == 255;
+  const uint32_t opaqueValue = ReduceColour(color & 0xFFFFFF, depth_);
+  for (int64_t row = top; row <= bottom; ++row) {
+    for (int64_t column = left; column <= right; ++column) {
+      const int px = static_cast<int>(column), py = static_cast<int>(row);
+      if (opaque) {
+        page_.PutDirectPixel(px, py, opaqueValue);
+      } else {
+        BlendPagePixel(px, py, color);
+      }
+    }
+  }
+}
+
+void CSoftRenderClass::BlendPagePixel(int x, int y, uint32_t color) {
+  const PixelRoutines* routines = RoutinesForFormat(page_.GetFormat());
+  const uint32_t below = routines->toArgb(page_.GetDirectPixel(x, y));
+  page_.PutDirectPixel(x, y, routines->fromArgb(BlendColour(color, below, static_cast<int>(color >> 24))));
+}
+
+void CSoftRenderClass::RenderTriangle(int, int, int, int, int, int, uint32_t) {
+  LogInfo("DDraw RenderTriangle not implemented yet!!!!");
+}
+
+void CSoftRenderClass::RenderTextureSection(int x, int y, const TextureSection* section) {
+  if (const auto placed = PlaceSection(x, y, section)) {
+    placed->pixels->CopyArea(placed->srcX, placed->srcY, placed->width, placed->height, placed->dstX, placed->dstY,
+                             &page_);
+  }
+}
+
+void CSoftRenderClass::RenderTextureSectionColorized(int x, int y, const TextureSection* section, uint32_t color) {
+  if (const auto placed = PlaceSection(x, y, section)) {
+    placed->pixels->CopyAreaColorized(placed->srcX, placed->srcY, placed->width, placed->height, placed->dstX,
+                                      placed->dstY, &page_, color);
+  }
+}
+
+void CSoftRenderClass::RenderTextureSectionAlpha(int x, int y, const TextureSection* section, int alpha) {
+  if (const auto placed = PlaceSection(x, y, section)) {
+    placed->pixels->CopyAreaAlpha(placed->srcX, placed->srcY, placed->width, placed->height, placed->dstX, placed->dstY,
+                                  &page_, alpha);
+  }
+}
+
+void CSoftRenderClass::RenderTextureSectionMirrored(int x, int y, const TextureSection* section) {
+  if (const auto placed = PlaceSection(x, y, section)) {
+    placed->pixels->CopyAreaMirrored(placed->srcX, placed->srcY, placed->width, placed->height, placed->dstX,
+                                     placed->dstY, &page_);
+  }
+}
+
+void CSoftRenderClass::RenderTextureSectionFlipped(int x, int y, const TextureSection* section) {
+  if (const auto placed = PlaceSection(x, y, section)) {
+    placed->pixels->CopyAreaFlipped(placed->srcX, placed->srcY, placed->width, placed->height, placed->dstX,
+                                    placed->dstY, &page_);
+  }
+}
+
+void CSoftRenderClass::RenderTextureSectionAdditive(int x, int y, const TextureSection* section) {
+  if (const auto placed = PlaceSection(x, y, section)) {
+    placed->pixels->CopyAreaAdditive(placed->srcX, placed->srcY, placed->width, placed->height, placed->dstX,
+                                     placed->dstY, &page_);
+  }
+}
+
+void CSoftRenderClass::RenderTextureSectionAdditiveColorKeyed(int x, int y, uint32_t colorKey,
+                                                              const TextureSection* section, uint32_t color) {
+  if (const auto placed = PlaceSection(x, y, section)) {
+    placed->pixels->CopyAreaAdditiveColorKeyedColorized(placed->srcX, placed->srcY, placed->width, placed->height,
+                                                        placed->dstX, placed->dstY, &page_, colorKey, color);
+  }
+}
+
+const TransparencyMask* CSoftRenderClass::KeyMask(SoftTexture* texture, uint32_t key) {
+  if (texture->keyMask && texture->colorKey == key) return texture->keyMask.get();
+  const auto entry = std::make_pair(static_cast<const RenderTexture*>(texture), key);
+  auto found = keyMasks_.find(entry);
+  if (found == keyMasks_.end()) {
+    found = keyMasks_.emplace(entry, TransparencyMask{}).first;
+    if (key == 0) {
+      found->second.BuildFromAlpha(texture->alpha);
+    } else {
+      found->second.BuildFromColorKey(texture->pixels, key);
+    }
+  }
+  return &found->second;
+}
+
+void CSoftRenderClass::KeyedCopy(int x, int y, const TextureSection* section, uint32_t colorKey, uint32_t color) {
+  const auto placed = PlaceSection(x, y, section);
+  if (!placed) return;
+  // Without a key the texture's own alpha decides, partial alpha blending.
+  const ImageData* shade = colorKey == 0 ? &placed->texture->alpha : nullptr;
+  placed->pixels->CopyAreaCompressedColorized(placed->srcX, placed->srcY, placed->width, placed->height, placed->dstX,
+                                              placed->dstY, KeyMask(placed->texture, colorKey), shade, &page_, color);
+}
+
+void CSoftRenderClass::RenderTextureSectionColorKeyed(int x, int y, const TextureSection* section, uint32_t colorKey,
+                                                      int) {
+  KeyedCopy(x, y, section, colorKey, kUncoloured);
+}
+
+void CSoftRenderClass::RenderTextureSectionColorKeyedColorized(int x, int y, const TextureSection* section,
+                                                               uint32_t colorKey, uint32_t color, int) {
+  KeyedCopy(x, y, section, colorKey, color);
+}
+
+void CSoftRenderClass::RenderTextureSectionColorKeyedBlended(int x, int y, const TextureSection* section,
+                                                             uint32_t color, uint32_t colorKey) {
+  if (const auto placed = PlaceSection(x, y, section)) {
+    placed->pixels->CopyAreaColorKeyedAlpha(placed->srcX, placed->srcY, placed->width, placed->height, placed->dstX,
+                                            placed->dstY, &page_, static_cast<int>(color >> 24), colorKey);
+  }
+}
+
+void CSoftRenderClass::RotatedCopy(int x, int y, const TextureSection* section, float angle, float zoomX, float zoomY,
+                                   uint32_t colorKey, uint32_t color, bool additive) {
+  SoftTexture* texture = DrawableTexture(section);
+  if (!texture) return;
+  // The section's centre lands on (x, y).
+  const int centreX = section->width / 2, centreY = section->height / 2;
+  const int dstX = x + origin_.x - centreX, dstY = y + origin_.y - centreY;
+  ContextDescriptor& pixels = texture->pixels;
+  if (additive) {
+    pixels.CopyAreaRotoZoomAdditive(section->x, section->y, section->width, section->height, dstX, dstY, &page_,
+                                    static_cast<float>(centreX), static_cast<float>(centreY), angle, zoomX, zoomY,
+                                    colorKey, color);
+  } else if (color == kUncoloured) {
+    pixels.CopyAreaRotoZoom(section->x, section->y, section->width, section->height, dstX, dstY, &page_,
+                            static_cast<float>(centreX), static_cast<float>(centreY), angle, zoomX, zoomY, colorKey);
+  } else {
+    pixels.CopyAreaRotoZoomColorized(section->x, section->y, section->width, section->height, dstX, dstY, &page_,
+                                     static_cast<float>(centreX), static_cast<float>(centreY), angle, zoomX, zoomY,
+                                     colorKey, color);
+  }
+}
+
+void CSoftRenderClass::RenderTextureSectionRotatedZoomedColorized(int x, int y, const TextureSection* section,
+                                                                  uint32_t color, float angle, float zoomX,
+                                                                  float zoomY) {
+  RotatedCopy(x, y, section, angle, zoomX, zoomY, 0, color, false);
+}
+
+void CSoftRenderClass::RenderTextureSectionRotatedZoomed(int x, int y, const TextureSection* section, float angle,
+                                                         float zoomX, float zoomY) {
+  RotatedCopy(x, y, section, angle, zoomX, zoomY, 0, kUncoloured, false);
+}
+
+void CSoftRenderClass::RenderTextureSectionRotatedZoomedColorKeyed(int x, int y, const TextureSection* section,
+                                                                   float angle, float zoomX, float zoomY,
+                                                                   uint32_t colorKey) {
+  RotatedCopy(x, y, section, angle, zoomX, zoomY, colorKey, kUncoloured, false);
+}
+
+void CSoftRenderClass::RenderTextureSectionRotatedZoomedColorKeyedColorized(int x, int y, const TextureSection* section,
+                                                                            float angle, float zoomX, float zoomY,
+                                                                            uint32_t colorKey, uint32_t color) {
+  RotatedCopy(x, y, section, angle, zoomX, zoomY, colorKey, color, false);
+}
+
+void CSoftRenderClass::RenderTextureSectionAdditiveRotatedZoomedColorKeyed(int x, int y, float angle, float zoomX,
+                                                                           float zoomY, uint32_t colorKey,
+                                                                           const TextureSection* section,
+                                                                           uint32_t color) {
+  RotatedCopy(x, y, section, angle, zoomX, zoomY, colorKey, color, true);
+}
+
+}  // namespace corvane

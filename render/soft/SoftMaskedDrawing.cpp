@@ -1,0 +1,81 @@
+// The software renderer's drawing driven by alpha: sections blended by their
+// own alpha, masked by another section, and painted as a silhouette.
+#include <algorithm>
+
+#include "render/soft/SoftRenderClass.h"
+#include "render/soft/SoftTexture.h"
+
+namespace corvane {
+namespace {
+
+// The overlap of two page rectangles; empty when width or height <= 0.
+struct Area {
+  int left, top, right, bottom;  // right and bottom exclusive
+  bool Empty() const { return left >= right || top >= bottom; }
+};
+
+Area Overlap(const Area& a, const Area& b) {
+  return Area{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+              std::min(a.bottom, b.bottom)};
+}
+
+}  // namespace
+
+void CSoftRenderClass::RenderTextureSectionBlended(int x, int y, const TextureSection* section, uint32_t color) {
+  if (const auto placed = PlaceSection(x, y, section)) {
+    placed->pixels->CopyAreaAlphaMasked(placed->srcX, placed->srcY, placed->width, placed->height, placed->dstX,
+                                        placed->dstY, &page_, &placed->texture->alpha, color);
+  }
+}
+
+void CSoftRenderClass::RenderTextureSectionMasked(int x, int y, const TextureSection* section, int maskX, int maskY,
+                                                  const TextureSection* mask, uint32_t color, int) {
+  const auto placed = PlaceSection(x, y, section);
+  const auto masking = PlaceSection(maskX, maskY, mask);
+  if (!placed || !masking) return;
+  const Area drawn =
+      Overlap(Area{placed->dstX, placed->dstY, placed->dstX + placed->width, placed->dstY + placed->height},
+              Area{masking->dstX, masking->dstY, masking->dstX + masking->width, masking->dstY + masking->height});
+  if (drawn.Empty()) return;
+  // The combined alpha of both, over the source texture's pixels.
+  const ImageData& ownAlpha = placed->texture->alpha;
+  const ImageData& maskAlpha = masking->texture->alpha;
+  ImageData combined;
+  if (!combined.CreateData(ownAlpha.GetWidth(), ownAlpha.GetHeight(), IF_A8)) return;
+  std::fill(combined.GetData(), combined.GetData() + combined.GetDataSize(), uint8_t{0});
+  const int srcLeft = placed->srcX + drawn.left - placed->dstX;
+  const int srcTop = placed->srcY + drawn.top - placed->dstY;
+  for (int py = drawn.top; py < drawn.bottom; ++py) {
+    for (int px = drawn.left; px < drawn.right; ++px) {
+      const int sx = placed->srcX + px - placed->dstX, sy = placed->srcY + py - placed->dstY;
+      const int mx = masking->srcX + px - masking->dstX, my = masking->srcY + py - masking->dstY;
+      if (sx < 0 || sy < 0 || sx >= combined.GetWidth() || sy >= combined.GetHeight()) continue;
+      if (mx < 0 || my < 0 || mx >= maskAlpha.GetWidth() || my >= maskAlpha.GetHeight()) continue;
+      combined.GetLine(sy)[sx] =
+          static_cast<uint8_t>(ownAlpha.GetRawPixel(sx, sy) * maskAlpha.GetRawPixel(mx, my) / 255);
+    }
+  }
+  placed->pixels->CopyAreaAlphaMasked(srcLeft, srcTop, drawn.right - drawn.left, drawn.bottom - drawn.top, drawn.left,
+                                      drawn.top, &page_, &combined, color);
+}
+
+void CSoftRenderClass::RenderTextureSectionSilhouette(int x, int y, int width, int height, int sectionX, int sectionY,
+                                                      const TextureSection* section, uint32_t color,
+                                                      uint32_t colorKey) {
+  const auto placed = PlaceSection(sectionX, sectionY, section);
+  if (!placed) return;
+  const ClipRect& clip = page_.GetClip();
+  const Area rectangle{x + origin_.x, y + origin_.y, x + origin_.x + width, y + origin_.y + height};
+  const Area covered{placed->dstX, placed->dstY, placed->dstX + placed->width, placed->dstY + placed->height};
+  const Area drawn = Overlap(Overlap(rectangle, covered), Area{clip.left, clip.top, clip.right + 1, clip.bottom + 1});
+  const ContextDescriptor& pixels = *placed->pixels;
+  for (int py = drawn.top; py < drawn.bottom; ++py) {
+    for (int px = drawn.left; px < drawn.right; ++px) {
+      const int sx = placed->srcX + px - placed->dstX, sy = placed->srcY + py - placed->dstY;
+      if (sx < 0 || sy < 0 || sx >= pixels.GetWidth() || sy >= pixels.GetHeight()) continue;
+      if ((pixels.GetPixel(sx, sy) & 0xFFFFFF) != colorKey) BlendPagePixel(px, py, color);
+    }
+  }
+}
+
+}  // namespace corvane

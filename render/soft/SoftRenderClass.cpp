@@ -1,0 +1,236 @@
+#include "render/soft/SoftRenderClass.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "app/log/Log.h"
+#include "imaging/Format.h"
+#include "platform/PagePresenter.h"
+#include "platform/Window.h"
+#include "render/common/PixelRoutines.h"
+#include "render/soft/ScreenshotTga.h"
+#include "render/soft/SoftTexture.h"
+
+namespace corvane {
+namespace {
+
+// The stored alpha of every pixel of `image`.
+void KeepAlpha(const ImageData& image, ImageData* alpha) {
+  if (!alpha->CreateData(image.GetWidth(), image.GetHeight(), IF_A8)) return;
+  for (int y = 0; y < image.GetHeight(); ++y) {
+    uint8_t* row = alpha->GetLine(y);
+    for (int x = 0; x < image.GetWidth(); ++x) {
+      const uint32_t value = image.GetFormat() == IF_A8 ? image.GetRawPixel(x, y) : image.GetPixel(x, y) >> 24;
+      row[x] = static_cast<uint8_t>(value);
+    }
+  }
+}
+
+// Replaces the pixels by the same picture in `format`, through 0xAARRGGBB
+// (so any stored format reaches the page's); alpha-only pixels are white.
+void ConvertPixels(ContextDescriptor* pixels, ImageFormat format) {
+  const PixelRoutines* target = RoutinesForFormat(format);
+  if (!target || pixels->GetFormat() == format) return;
+  const ImageData original(*pixels);
+  if (!pixels->CreateData(original.GetWidth(), original.GetHeight(), format)) return;
+  const bool alphaOnly = original.GetFormat() == IF_A8;
+  for (int y = 0; y < original.GetHeight(); ++y) {
+    for (int x = 0; x < original.GetWidth(); ++x) {
+      const uint32_t argb = alphaOnly ? 0xFFFFFFFFu : original.GetPixel(x, y);
+      pixels->PutDirectPixel(x, y, target->fromArgb(argb));
+    }
+  }
+}
+
+}  // namespace
+
+CSoftRenderClass::~CSoftRenderClass() { Destroy(); }
+
+bool CSoftRenderClass::Create(int width, int height, int depth, platform::Window* window, bool fullscreen,
+                              IEnvironment* environment) {
+  if (created_) return true;
+  environment_ = environment;
+  requestedWidth_ = width;
+  requestedHeight_ = height;
+  requestedDepth_ = depth;
+  windowed_ = !fullscreen;
+  if (!window) {
+    LogError("Create: no valid window handle");
+    return false;
+  }
+  window_ = window;
+  if (!SetUpPage()) {
+    LogError("Create: Failed to setup page");
+    return false;
+  }
+  created_ = true;
+  return true;
+}
+
+bool CSoftRenderClass::SetUpPage() {
+  width_ = requestedWidth_;
+  height_ = requestedHeight_;
+  depth_ = requestedDepth_ == 15 || requestedDepth_ == 16 ? 16 : 32;
+  if (width_ <= 0 || height_ <= 0 || !page_.CreateData(width_, height_, depth_ == 16 ? IF_R5G6B5 : IF_X8R8G8B8)) {
+    LogError("create windowed failed");
+    return false;
+  }
+  std::fill(page_.GetData(), page_.GetData() + page_.GetDataSize(), uint8_t{0});
+  const Point origin;
+  SetOrigin(&origin);
+  const Viewport whole{0, 0, width_, height_, 0.0f, 1.0f};
+  SetViewport(&whole);
+  return true;
+}
+
+bool CSoftRenderClass::Destroy() {
+  if (!created_) return true;
+  ReleaseAssets();
+  created_ = false;
+  DestroyAllFonts();
+  DestroyAllTextures();
+  window_ = nullptr;
+  pendingScreenshot_.clear();
+  return true;
+}
+
+bool CSoftRenderClass::MsgProc() {
+  static bool busy = false;
+  if (busy) return true;
+  if (!window_) return false;
+  if (!windowed_) return true;
+  busy = true;
+  const platform::Rect client = platform::GetClientRect(window_);
+  requestedWidth_ = client.Width();
+  requestedHeight_ = client.Height();
+  const bool resized = SetUpPage();
+  if (!resized) {
+    LogError("MsgProc: Failed to Resize3DEnvironment");
+    created_ = false;
+  }
+  busy = false;
+  return resized;
+}
+
+bool CSoftRenderClass::ToggleFullscreen() {
+  windowed_ = !windowed_;
+  PrepareWindow(window_, windowed_);
+  return SetUpPage();
+}
+
+void CSoftRenderClass::Present(const platform::Rect*, const platform::Rect*) {
+  if (!created_) return;
+  if (!pendingScreenshot_.empty()) {
+    if (!WriteScreenshotTga(pendingScreenshot_.c_str(), page_)) {
+      LogError("CSoftRenderClass::Present could not write %s", pendingScreenshot_.c_str());
+    }
+    pendingScreenshot_.clear();
+  }
+  platform::PresentPixels(window_, page_.GetData(), width_, height_, page_.GetPitch(),
+                          depth_ == 16 ? platform::PixelLayout::R5G6B5 : platform::PixelLayout::X8R8G8B8);
+}
+
+bool CSoftRenderClass::SaveScreenshot(const char* path) {
+  if (!path) return false;
+  pendingScreenshot_ = path;
+  return true;
+}
+
+bool CSoftRenderClass::SetViewport(const Viewport* viewport) {
+  if (!viewport) return false;
+  viewport_ = *viewport;
+  page_.SetClip(viewport->x, viewport->y, viewport->x + viewport->width - 1, viewport->y + viewport->height - 1);
+  return true;
+}
+
+void CSoftRenderClass::ForgetKeyMasks(const RenderTexture* texture) {
+  std::erase_if(keyMasks_, [texture](const auto& entry) { return entry.first.first == texture; });
+}
+
+void CSoftRenderClass::DestroyTexture(RenderTexture* texture) {
+  ForgetKeyMasks(texture);
+  CRenderBase::DestroyTexture(texture);
+}
+
+void CSoftRenderClass::DestroyAllTextures() {
+  keyMasks_.clear();
+  CRenderBase::DestroyAllTextures();
+}
+
+RenderTexture* CSoftRenderClass::CreateTexture(int width, int height, ImageFormat format) {
+  if (width <= 0 || height <= 0 || !IsTextureFormatSupported(format)) return nullptr;
+  auto texture = std::make_unique<SoftTexture>();
+  if (!texture->pixels.CreateData(width, height, format)) return nullptr;
+  texture->format = format;
+  texture->allocatedWidth = width;
+  texture->allocatedHeight = height;
+  KeepAlpha(texture->pixels, &texture->alpha);
+  if (created_) ConvertPixels(&texture->pixels, page_.GetFormat());
+  AddTexture(texture.get());
+  return texture.release();
+}
+
+RenderTexture* CSoftRenderClass::CreateTextureFromImage(ImageData* image) {
+  if (!image) return nullptr;
+  RenderTexture* texture = CreateTexture(image->GetWidth(), image->GetHeight(), image->GetFormat());
+  if (texture) CopyDataToTexture(texture, image, 0);
+  return texture;
+}
+
+bool CSoftRenderClass::CopyDataToTexture(RenderTexture* target, ImageData* image, uint32_t colorKey) {
+  auto* texture = dynamic_cast<SoftTexture*>(target);
+  if (!texture || !image) return false;
+  if (image->GetFormat() != texture->format) {
+    LogError("CSoftRenderClass::CopyDataToTexture mismatching format %d != %d!", static_cast<int>(texture->format),
+             static_cast<int>(image->GetFormat()));
+    return false;
+  }
+  ContextDescriptor& pixels = texture->pixels;
+  if (pixels.CreateData(image->GetWidth(), image->GetHeight(), image->GetFormat(), image->GetPitch())) {
+    pixels.SetPalette(image->GetPalette());
+    if (!image->ConvertInto(&pixels, false, 0)) LogError("CSoftRenderClass::CopyDataToTexture without CK failed!");
+  }
+  texture->allocatedWidth = pixels.GetWidth();
+  texture->allocatedHeight = pixels.GetHeight();
+  texture->colorKey = colorKey;
+  // Alpha and key mask come from the pixels as given, before the page's
+  // format may round the colours or drop the alpha.
+  KeepAlpha(pixels, &texture->alpha);
+  ForgetKeyMasks(texture);
+  texture->keyMask.reset();
+  if (colorKey != 0) {
+    texture->keyMask = std::make_unique<TransparencyMask>();
+    texture->keyMask->BuildFromColorKey(pixels, colorKey);
+  }
+  if (created_) ConvertPixels(&pixels, page_.GetFormat());
+  return true;
+}
+
+bool CSoftRenderClass::CopyTextureToData(RenderTexture* source, ImageData* image) {
+  auto* texture = dynamic_cast<SoftTexture*>(source);
+  if (!texture || !image) return false;
+  return texture->pixels.ConvertInto(image, false, 0);
+}
+
+RenderTexture* CSoftRenderClass::LoadTexture(const char* path, ImageFormat format, uint32_t colorKey) {
+  if (!path) return nullptr;
+  ImageLoaderRegistry* loader = ImageLoader();
+  std::unique_ptr<ImageData> image = (loader ? *loader : ImageLoaderRegistry::Instance()).FindAndLoad(path);
+  if (!image) return nullptr;
+  if (format != IF_NONE && format != image->GetFormat()) image->ConvertSelfTo(format, 0, colorKey != 0, colorKey);
+  if (colorKey != 0) {
+    image->ConvertSelfTo(image->GetBitsPerPixel() > 16 ? IF_A8R8G8B8 : IF_A1R5G5B5, 0, true, colorKey);
+  }
+  RenderTexture* texture = CreateTextureFromImage(image.get());
+  if (!texture) return nullptr;
+  texture->name = path;
+  CopyDataToTexture(texture, image.get(), colorKey);
+  return texture;
+}
+
+TiledImage* CSoftRenderClass::LoadTiledImage(const char* path, int, int) {
+  LogError("CSoftRenderClass::LoadTiledImage no tiled images in this renderer: %s", path ? path : "");
+  return nullptr;
+}
+
+}  // namespace corvane

@@ -1,0 +1,140 @@
+#pragma once
+// The software renderer: a page of pixels in memory that every operation
+// draws into with the software surfaces, shown in the window through the
+// platform layer at Present.
+//
+// The page is IF_R5G6B5 for the requested depths 15 and 16 (GetDepth then
+// answers 16) and IF_X8R8G8B8 for every other depth (GetDepth answers 32).
+// Textures keep their pixels in the page's format. Windowed and fullscreen
+// show the page the same way; the platform window keeps its own size.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "render/common/ContextDescriptor.h"
+#include "render/common/RenderBase.h"
+#include "render/common/TransparencyMask.h"
+
+namespace corvane {
+
+class SoftTexture;
+
+class CSoftRenderClass : public CRenderBase {
+ public:
+  CSoftRenderClass() = default;
+  ~CSoftRenderClass() override;
+
+  void DestroyTexture(RenderTexture* texture) override;
+  void DestroyAllTextures() override;
+  void RestoreTextures() override {}  // the pixels never leave memory
+  bool Create(int width, int height, int depth, platform::Window* window, bool fullscreen,
+              IEnvironment* environment) override;
+  bool Destroy() override;
+  void ReleaseAssets() override {}
+  bool MsgProc() override;
+  bool IsCreated() override { return created_; }
+  bool BeginScene() override { return created_; }
+  void EndScene() override {}  // the page needs no unlocking
+  void Present(const platform::Rect* source, const platform::Rect* destination) override;
+  bool ToggleFullscreen() override;
+  bool SetMode(const DisplayMode*) override { return false; }
+  bool IsFullscreen() override { return !windowed_; }
+  bool SetViewport(const Viewport* viewport) override;
+  int GetWidth() override { return width_; }
+  int GetHeight() override { return height_; }
+  int GetDepth() override { return depth_; }
+  bool IsTextureFormatSupported(ImageFormat format) override { return format >= IF_P8 && format <= IF_A8; }
+  RenderTexture* CreateTextureFromImage(ImageData* image) override;
+  RenderTexture* CreateTexture(int width, int height, ImageFormat format) override;
+  RenderTexture* LoadTexture(const char* path, ImageFormat format, uint32_t colorKey) override;
+  bool CopyDataToTexture(RenderTexture* texture, ImageData* image, uint32_t colorKey) override;
+  bool CopyTextureToData(RenderTexture* texture, ImageData* image) override;
+  // This renderer makes no tiled images: loading one fails (logged), and
+  // drawing a null one draws nothing.
+  TiledImage* LoadTiledImage(const char* path, int ignored1, int ignored2) override;
+  void RenderTiledImage(int, int, TiledImage*) override {}
+  void RenderTiledImageColorized(int, int, TiledImage*, uint32_t) override {}
+  void RenderTiledImageAlpha(int, int, TiledImage*, int) override {}
+
+  // Drawing (SoftDrawing.cpp).
+  void DrawLine(const Point* from, const Point* to, uint32_t color) override;
+  void FillRect(int x, int y, int width, int height, uint32_t color) override;
+  void RenderTriangle(int x1, int y1, int x2, int y2, int x3, int y3, uint32_t color) override;
+  void RenderTextureSection(int x, int y, const TextureSection* section) override;
+  void RenderTextureSectionColorized(int x, int y, const TextureSection* section, uint32_t color) override;
+  void RenderTextureSectionAlpha(int x, int y, const TextureSection* section, int alpha) override;
+  void RenderTextureSectionRotatedZoomedColorized(int x, int y, const TextureSection* section, uint32_t color,
+                                                  float angle, float zoomX, float zoomY) override;
+  void RenderTextureSectionColorKeyed(int x, int y, const TextureSection* section, uint32_t colorKey,
+                                      int flag) override;
+  void RenderTextureSectionColorKeyedColorized(int x, int y, const TextureSection* section, uint32_t colorKey,
+                                               uint32_t color, int flag) override;
+  void RenderTextureSectionColorKeyedBlended(int x, int y, const TextureSection* section, uint32_t color,
+                                             uint32_t colorKey) override;
+  void RenderTextureSectionMirrored(int x, int y, const TextureSection* section) override;
+  void RenderTextureSectionFlipped(int x, int y, const TextureSection* section) override;
+  void RenderTextureSectionRotatedZoomed(int x, int y, const TextureSection* section, float angle, float zoomX,
+                                         float zoomY) override;
+  void RenderTextureSectionRotatedZoomedColorKeyed(int x, int y, const TextureSection* section, float angle,
+                                                   float zoomX, float zoomY, uint32_t colorKey) override;
+  void RenderTextureSectionRotatedZoomedColorKeyedColorized(int x, int y, const TextureSection* section, float angle,
+                                                            float zoomX, float zoomY, uint32_t colorKey,
+                                                            uint32_t color) override;
+  void RenderTextureSectionAdditive(int x, int y, const TextureSection* section) override;
+  void RenderTextureSectionAdditiveColorKeyed(int x, int y, uint32_t colorKey, const TextureSection* section,
+                                              uint32_t color) override;
+  void RenderTextureSectionAdditiveRotatedZoomedColorKeyed(int x, int y, float angle, float zoomX, float zoomY,
+                                                           uint32_t colorKey, const TextureSection* section,
+                                                           uint32_t color) override;
+  // Alpha-driven drawing (SoftMaskedDrawing.cpp).
+  void RenderTextureSectionBlended(int x, int y, const TextureSection* section, uint32_t color) override;
+  void RenderTextureSectionMasked(int x, int y, const TextureSection* section, int maskX, int maskY,
+                                  const TextureSection* mask, uint32_t color, int ignored) override;
+  void RenderTextureSectionSilhouette(int x, int y, int width, int height, int sectionX, int sectionY,
+                                      const TextureSection* section, uint32_t color, uint32_t colorKey) override;
+  bool SaveScreenshot(const char* path) override;
+
+  // The page, for reading back what was drawn.
+  const ContextDescriptor& Page() const { return page_; }
+
+ private:
+  // Makes the page of the requested size and resets origin and viewport.
+  bool SetUpPage();
+  void ForgetKeyMasks(const RenderTexture* texture);
+  // The texture behind a section this renderer can draw, or null.
+  SoftTexture* DrawableTexture(const TextureSection* section) const;
+  // The mask of `key` over the whole texture: the texture's own for its key,
+  // otherwise built once and kept; key 0 gives the mask of the texture's
+  // alpha.
+  const TransparencyMask* KeyMask(SoftTexture* texture, uint32_t key);
+  // Colour-keyed copy, colourised unless the colour is 0xFFFFFFFF; with key
+  // 0 the texture's alpha masks and blends.
+  void KeyedCopy(int x, int y, const TextureSection* section, uint32_t colorKey, uint32_t color);
+  // A section placed at (x, y): its source rectangle and where it lands on
+  // the page (anchor flags and origin applied).
+  struct PlacedSection {
+    SoftTexture* texture;
+    ContextDescriptor* pixels;
+    int srcX, srcY, width, height, dstX, dstY;
+  };
+  // Nothing for a section this renderer cannot draw.
+  std::optional<PlacedSection> PlaceSection(int x, int y, const TextureSection* section) const;
+  // Blends the colour over a page pixel by the colour's alpha.
+  void BlendPagePixel(int x, int y, uint32_t color);
+  // Shared body of the rotating copies; colour 0xFFFFFFFF is uncoloured.
+  void RotatedCopy(int x, int y, const TextureSection* section, float angle, float zoomX, float zoomY,
+                   uint32_t colorKey, uint32_t color, bool additive);
+
+  bool created_ = false;
+  bool windowed_ = true;
+  platform::Window* window_ = nullptr;
+  int requestedWidth_ = 0, requestedHeight_ = 0, requestedDepth_ = 0;
+  int width_ = 0, height_ = 0, depth_ = 0;
+  ContextDescriptor page_;
+  std::map<std::pair<const RenderTexture*, uint32_t>, TransparencyMask> keyMasks_;
+  std::string pendingScreenshot_;
+};
+
+}  // namespace corvane
