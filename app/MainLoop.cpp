@@ -1,6 +1,7 @@
 // The main loop: messages, fixed simulation steps, per-frame updates, one
 // drawn frame per iteration while the window is active; a blocking wait with
 // a repaint about once a second while it is not; the orderly shutdown.
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 
@@ -11,6 +12,7 @@
 #include "app/TesselApp2d.h"
 #include "assets/AssetManager.h"
 #include "platform/System.h"
+#include "text/Paths.h"
 #include "text/Strings.h"
 #include "platform/Window.h"
 #include "render/common/IRenderer2d.h"
@@ -92,8 +94,25 @@ void CTesselApp2d::TakeFixedSteps(double now, double backlog) {
   }
 }
 
+namespace {
+// The highest n of the shot<n>.tga files in the program directory, so that
+// a new run never overwrites the screenshots of an earlier one.
+int HighestScreenshotNumber() {
+  std::vector<std::string> files;
+  ListFiles(MakeDataPath("shot*.tga"), files, false, true);
+  int highest = 0;
+  for (const std::string& file : files) {
+    const std::string digits = FileTitle(file, '/').substr(4);
+    if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
+    highest = std::max(highest, static_cast<int>(StringToInt(digits, 10)));
+  }
+  return highest;
+}
+}  // namespace
+
 void CTesselApp2d::TakeRequestedScreenshot() {
   if (!renderer_ || !input_ || !input_->WasKeyPressed(dik::F3)) return;
+  if (screenshotCounter_ == 0) screenshotCounter_ = HighestScreenshotNumber();
   ++screenshotCounter_;
   renderer_->SaveScreenshot(MakeDataPath("shot%d.tga", screenshotCounter_));
 }

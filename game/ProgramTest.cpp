@@ -55,8 +55,12 @@ TEST(ProgramTest, EndsInOrderWithoutARenderer) {
 // screenshot and quits: the screenshot shows the console's lines in their
 // colour at the bottom of the screen.
 TEST(ProgramTest, ScriptedRunDrawsTheConsoleIntoAScreenshot) {
-  const fs::path shot = fs::path(STACKRAID_PROGRAM).parent_path() / "shot1.tga";
+  // A screenshot of an earlier run is kept: numbering continues after it.
+  const fs::path directory = fs::path(STACKRAID_PROGRAM).parent_path();
+  const fs::path earlier = directory / "shot1.tga";
+  const fs::path shot = directory / "shot2.tga";
   fs::remove(shot);
+  std::ofstream(earlier) << "earlier";
   setenv("STACKRAID_FRAME_TIME", "0.02", 1);
   setenv("STACKRAID_SEED", "1", 1);
   setenv("STACKRAID_SCRIPT", "5 press F11; 20 press F3; 30 quit", 1);
@@ -80,7 +84,9 @@ TEST(ProgramTest, ScriptedRunDrawsTheConsoleIntoAScreenshot) {
   };
   EXPECT_GT(magentaInRows(450, 464), 50);  // the newest line, 30 pixels above the bottom
   EXPECT_EQ(magentaInRows(0, 300), 0);     // a handful of lines only: the top stays black
+  EXPECT_EQ(fs::file_size(earlier), 7u);
   fs::remove(shot);
+  fs::remove(earlier);
 }
 
 }  // namespace
