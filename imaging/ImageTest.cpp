@@ -17,14 +17,10 @@ namespace corvane {
 namespace {
 
 using test::Bytes;
+using test::FileBytes;
 using test::Le16;
 using test::Le32;
 using Lines = std::vector<std::string>;
-
-Bytes FileBytes(const test::TestDirectory& dir, const std::string& name) {
-  const std::string text = dir.Contents(name);
-  return Bytes(text.begin(), text.end());
-}
 
 Bytes PixelsOf(const Image& image) { return Bytes(image.GetData(), image.GetData() + image.GetDataSize()); }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "imaging/ImageData.h"
+#include "text/TestDirectory.h"
 
 namespace corvane::test {
 
@@ -42,6 +43,12 @@ inline Bytes Concat(std::initializer_list<Bytes> parts) {
   Bytes all;
   for (const Bytes& part : parts) all.insert(all.end(), part.begin(), part.end());
   return all;
+}
+
+// The bytes of a file the test wrote into its directory.
+inline Bytes FileBytes(const TestDirectory& dir, const std::string& name) {
+  const std::string text = dir.Contents(name);
+  return Bytes(text.begin(), text.end());
 }
 
 inline Bytes AllBytes(const ImageData& image) { return Bytes(image.GetData(), image.GetData() + image.GetDataSize()); }
