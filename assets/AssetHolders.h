@@ -11,6 +11,13 @@ namespace corvane {
 
 class CBasicFont;
 
+// Attached to Image assets by the renderer. The texture stays the
+// renderer's: deleting the holder leaves it in the renderer's list.
+struct TextureHolder : AssetHolder {
+  std::string name;
+  RenderTexture* texture = nullptr;
+};
+
 // Attached to ImageSection assets by the renderer.
 struct SectionHolder : AssetHolder {
   std::string name;

@@ -42,6 +42,9 @@ class CRenderBase : public IRenderer2d {
   void DrawTextCentered(CBasicFont* font, int x, int y, const char* text, uint32_t color) override;
   void DrawTextRight(CBasicFont* font, int x, int y, const char* text, uint32_t color) override;
   void DrawRect(const Point* position, const Size* size, uint32_t color) override;
+  // Deletes the holders the renderer attached to ImageSection, Image and
+  // Font assets (RendererAssets.cpp).
+  void ReleaseAssets() override;
   Point* GetOrigin(Point* out) override;
   void SetOrigin(const Point* origin) override;
 
@@ -53,6 +56,10 @@ class CRenderBase : public IRenderer2d {
   // The "ImageLoader" service of the environment given to Create; null
   // (the process's own registry) without one.
   ImageLoaderRegistry* ImageLoader() const;
+  // Turns the asset project's images, sections and fonts into this
+  // renderer's textures and fonts and attaches their holders; called at the
+  // end of every successful Create (RendererAssets.cpp).
+  void AttachAssets();
 
   IEnvironment* environment_ = nullptr;
   Point origin_;

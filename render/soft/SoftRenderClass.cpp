@@ -64,6 +64,7 @@ bool CSoftRenderClass::Create(int width, int height, int depth, platform::Window
     return false;
   }
   created_ = true;
+  AttachAssets();
   return true;
 }
 

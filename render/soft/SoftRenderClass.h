@@ -32,7 +32,6 @@ class CSoftRenderClass : public CRenderBase {
   bool Create(int width, int height, int depth, platform::Window* window, bool fullscreen,
               IEnvironment* environment) override;
   bool Destroy() override;
-  void ReleaseAssets() override {}
   bool MsgProc() override;
   bool IsCreated() override { return created_; }
   bool BeginScene() override { return created_; }

@@ -1,0 +1,124 @@
+// The renderer's side of the asset project: after every successful Create
+// the images, image sections and fonts it names become this renderer's
+// textures and fonts, each reachable by the asset's name through a holder.
+#include <string>
+
+#include "app/Environment.h"
+#include "app/log/Log.h"
+#include "assets/AssetHolders.h"
+#include "render/common/BasicFont.h"
+#include "render/common/RenderBase.h"
+#include "text/Strings.h"
+#include "text/XMLElement.h"
+
+namespace corvane {
+
+namespace {
+
+// Font load flags that select the grid loader.
+constexpr uint32_t GridFontFlags = 0x30;
+
+CAssetManager* AssetLoaderOf(IEnvironment* environment) {
+  return environment ? static_cast<CAssetManager*>(environment->GetService("AssetLoader")) : nullptr;
+}
+
+std::string Attribute(const AssetEntry& entry, const char* name) {
+  return entry.description ? entry.description->GetAttribute(name) : std::string();
+}
+
+int DecimalAttribute(const AssetEntry& entry, const char* name) {
+  return static_cast<int>(StringToInt(Attribute(entry, name), 10));
+}
+
+uint32_t HexAttribute(const AssetEntry& entry, const char* name) {
+  return static_cast<uint32_t>(StringToInt(Attribute(entry, name), 16));
+}
+
+// Paths in the project are relative to the program's data directory.
+std::string DataPath(const AssetEntry& entry) { return MakeDataPath("%s", Attribute(entry, "File").c_str()); }
+
+// Replaces whatever the asset held; a second attachment without a release
+// in between is a fault of the caller, so it is reported.
+void Attach(AssetEntry& entry, AssetHolder* holder) {
+  if (entry.attachment) {
+    LogError("Pixmill: Asset already loaded! %s", Attribute(entry, "Name").c_str());
+    delete entry.attachment;
+  }
+  entry.attachment = holder;
+}
+
+void DeleteHolders(AssetTable* table) {
+  if (!table) return;
+  for (auto& named : *table) {
+    delete named.second.attachment;
+    named.second.attachment = nullptr;
+  }
+}
+
+}  // namespace
+
+void CRenderBase::AttachAssets() {
+  CAssetManager* loader = AssetLoaderOf(environment_);
+  if (!loader) return;
+  if (AssetTable* images = loader->GetAssets(asset_type::Image)) {
+    for (auto& named : *images) {
+      AssetEntry& entry = named.second;
+      RenderTexture* texture = LoadTexture(DataPath(entry).c_str(),
+                                           static_cast<ImageFormat>(DecimalAttribute(entry, "ForcedFormat")),
+                                           HexAttribute(entry, "ColorKey"));
+      if (!texture) {
+        LogError("Pixmill: Failed to load image %s", Attribute(entry, "Name").c_str());
+        continue;
+      }
+      auto* holder = new TextureHolder;
+      holder->name = Attribute(entry, "Name");
+      holder->texture = texture;
+      Attach(entry, holder);
+    }
+  }
+  if (AssetTable* sections = loader->GetAssets(asset_type::ImageSection)) {
+    for (auto& named : *sections) {
+      AssetEntry& entry = named.second;
+      const std::string imageName = Attribute(entry, "Image");
+      auto* image = static_cast<TextureHolder*>(loader->GetAttached(asset_type::Image, imageName));
+      if (!image) {
+        LogError("Pixmill: ImageSection Asset, Image %s not found", imageName.c_str());
+        continue;
+      }
+      auto* holder = new SectionHolder;
+      holder->name = Attribute(entry, "Name");
+      holder->section = MakeSection(image->texture, DecimalAttribute(entry, "X"), DecimalAttribute(entry, "Y"),
+                                    DecimalAttribute(entry, "W"), DecimalAttribute(entry, "H"));
+      holder->section.flags = static_cast<uint32_t>(DecimalAttribute(entry, "Flags"));
+      Attach(entry, holder);
+    }
+  }
+  if (AssetTable* fonts = loader->GetAssets(asset_type::Font)) {
+    for (auto& named : *fonts) {
+      AssetEntry& entry = named.second;
+      const uint32_t flags = HexAttribute(entry, "LoadFlags");
+      const uint32_t colorKey = HexAttribute(entry, "ColorKey");
+      const std::string path = DataPath(entry);
+      CBasicFont* font = (flags & GridFontFlags) ? LoadFontSquare(path.c_str(), flags, colorKey)
+                                                 : LoadFont(path.c_str(), flags, colorKey);
+      if (!font) {
+        LogError("Pixmill: Failed to load font %s", Attribute(entry, "Name").c_str());
+        continue;
+      }
+      auto* holder = new FontHolder;
+      holder->name = Attribute(entry, "Name");
+      holder->font = font;
+      Attach(entry, holder);
+    }
+  }
+}
+
+void CRenderBase::ReleaseAssets() {
+  CAssetManager* loader = AssetLoaderOf(environment_);
+  if (!loader) return;
+  DeleteHolders(loader->GetAssets(asset_type::ImageSection));
+  DeleteHolders(loader->GetAssets(asset_type::Image));
+  DeleteHolders(loader->GetAssets(asset_type::Font));
+}
+
+}  // namespace corvane

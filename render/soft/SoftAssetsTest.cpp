@@ -1,0 +1,180 @@
+// The renderer's asset holders: images, sections and fonts of an asset
+// project become textures and fonts reachable by the asset's name.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/Environment.h"
+#include "assets/AssetHolders.h"
+#include "imaging/FormatTGA.h"
+#include "platform/System.h"
+#include "platform/Window.h"
+#include "render/common/BasicFont.h"
+#include "render/soft/SoftRenderClass.h"
+#include "text/Strings.h"
+#include "text/TestDirectory.h"
+#include "tests/support/ViewerListener.h"
+
+namespace corvane {
+namespace {
+
+constexpr uint32_t kRed = 0xFFFF0000;
+constexpr uint32_t kGreen = 0xFF00FF00;
+
+// A picture file of width x height pixels whose left half is red and right
+// half green, saved as TGA.
+void WriteHalves(const std::string& path, int width, int height) {
+  ImageData image;
+  image.CreateData(width, height, IF_X8R8G8B8);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x)
+      *reinterpret_cast<uint32_t*>(image.GetPixelAddress(x, y)) = x < width / 2 ? kRed : kGreen;
+  }
+  image.ConvertSelfTo(IF_R8G8B8);
+  ASSERT_TRUE(CFormatTGA().Save(path, &image, nullptr));
+}
+
+class SoftAssetsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window = platform::CreateAppWindow("Assets", 640, 480, platform::style::Visible, platform::DefWindowProc, nullptr);
+    ASSERT_NE(window, nullptr);
+    WriteHalves(dir.PathOf("blocks.tga"), 16, 8);
+    WriteHalves(dir.PathOf("grid.tga"), 128, 128);  // every cell inked: a grid font
+    // The project names files relative to the program's data directory.
+    const std::string fromProgram =
+        std::filesystem::relative(dir.Path(), DataDirectoryFor(platform::ProgramPath())).string() + "/";
+    const std::string project = dir.MakeFile("test.assetproject", R"(<AssetProject>
+  <AssetGroup Type="Image">
+    <Image Name="Blocks" File=")" + fromProgram + R"(blocks.tga" ColorKey="0x000000" ForcedFormat="0"/>
+    <Image Name="Broken" File=")" + fromProgram + R"(absent.tga"/>
+  </AssetGroup>
+  <AssetGroup Type="ImageSection">
+    <Section Name="Block.Right" Image="Blocks" X="8" Y="0" W="8" H="8" Flags="4"/>
+    <Section Name="Orphan" Image="Missing" X="0" Y="0" W="8" H="8"/>
+    <Section Name="OfBroken" Image="Broken" X="0" Y="0" W="8" H="8"/>
+  </AssetGroup>
+  <AssetGroup Type="Font">
+    <Font Name="GUI" File=")" + fromProgram + R"(grid.tga" LoadFlags="10" ColorKey="0"/>
+    <Font Name="Letters" File=")" + fromProgram + R"(grid.tga" LoadFlags="8" ColorKey="0"/>
+  </AssetGroup>
+</AssetProject>)");
+    ASSERT_TRUE(assets.LoadProject(project));
+    IEnvironment::Instance().SetService("AssetLoader", &assets);
+  }
+  void TearDown() override {
+    first.Destroy();
+    second.Destroy();
+    IEnvironment::Instance().RemoveService("AssetLoader");
+    platform::DestroyAppWindow(window);
+  }
+  bool Create(CSoftRenderClass& renderer) {
+    return renderer.Create(640, 480, 32, window, false, &IEnvironment::Instance());
+  }
+  template <typename Holder>
+  Holder* Attached(int type, const std::string& name) {
+    return static_cast<Holder*>(assets.GetAttached(type, name));
+  }
+  static size_t CountContaining(const std::vector<std::string>& lines, const std::string& text) {
+    size_t count = 0;
+    for (const std::string& line : lines) count += line.find(text) != std::string::npos;
+    return count;
+  }
+
+  test::TestDirectory dir;
+  CAssetManager assets;
+  platform::Window* window = nullptr;
+  CSoftRenderClass first, second;
+};
+
+TEST_F(SoftAssetsTest, CreateAttachesImagesSectionsAndFonts) {
+  test::ViewerListener viewer;
+  ASSERT_TRUE(Create(first));
+
+  auto* image = Attached<TextureHolder>(asset_type::Image, "Blocks");
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->name, "Blocks");
+  ASSERT_NE(image->texture, nullptr);
+  EXPECT_EQ(image->texture->allocatedWidth, 16);
+
+  auto* section = Attached<SectionHolder>(asset_type::ImageSection, "Block.Right");
+  ASSERT_NE(section, nullptr);
+  EXPECT_EQ(section->name, "Block.Right");
+  EXPECT_EQ(section->section.texture, image->texture);
+  EXPECT_EQ(section->section.x, 8);
+  EXPECT_EQ(section->section.width, 8);
+  EXPECT_EQ(section->section.height, 8);
+  EXPECT_FLOAT_EQ(section->section.uLeft, 0.5f);
+  EXPECT_FLOAT_EQ(section->section.uRight, 1.0f);
+  EXPECT_EQ(section->section.flags, 4u);
+
+  auto* font = Attached<FontHolder>(asset_type::Font, "GUI");
+  ASSERT_NE(font, nullptr);
+  ASSERT_NE(font->font, nullptr);
+  EXPECT_TRUE(font->font->Flags() & 0x10) << "LoadFlags 10 is hexadecimal: a grid font";
+
+  // Failures leave their assets without holders and name the right asset.
+  EXPECT_EQ(assets.GetAttached(asset_type::Image, "Broken"), nullptr);
+  EXPECT_EQ(assets.GetAttached(asset_type::ImageSection, "Orphan"), nullptr);
+  EXPECT_EQ(assets.GetAttached(asset_type::ImageSection, "OfBroken"), nullptr);
+  EXPECT_EQ(assets.GetAttached(asset_type::Font, "Letters"), nullptr) << "LoadFlags 8 reads a letter file";
+  const std::vector<std::string> lines = viewer.Lines();
+  EXPECT_EQ(CountContaining(lines, "Pixmill: Failed to load image Broken"), 1u);
+  EXPECT_EQ(CountContaining(lines, "Pixmill: ImageSection Asset, Image Missing not found"), 1u);
+  EXPECT_EQ(CountContaining(lines, "Pixmill: ImageSection Asset, Image Broken not found"), 1u);
+  EXPECT_EQ(CountContaining(lines, "Pixmill: Failed to load font Letters"), 1u);
+  EXPECT_EQ(CountContaining(lines, "Asset already loaded"), 0u);
+}
+
+TEST_F(SoftAssetsTest, AttachedSectionDrawsItsPartOfTheImage) {
+  ASSERT_TRUE(Create(first));
+  TextureSection section = Attached<SectionHolder>(asset_type::ImageSection, "Block.Right")->section;
+  section.flags = 0;
+  first.RenderTextureSection(100, 100, &section);
+  const ContextDescriptor& page = first.Page();
+  EXPECT_EQ(*reinterpret_cast<const uint32_t*>(page.GetPixelAddress(100, 100)) | 0xFF000000, kGreen);
+  EXPECT_EQ(*reinterpret_cast<const uint32_t*>(page.GetPixelAddress(107, 107)) | 0xFF000000, kGreen);
+  EXPECT_EQ(*reinterpret_cast<const uint32_t*>(page.GetPixelAddress(108, 100)) & 0xFFFFFF, 0u);
+}
+
+TEST_F(SoftAssetsTest, SecondCreateReplacesEachHolderOnce) {
+  ASSERT_TRUE(Create(first));
+  test::ViewerListener viewer;
+  ASSERT_TRUE(Create(second));
+  const std::vector<std::string> lines = viewer.Lines();
+  for (const char* name : {"Blocks", "Block.Right", "GUI"})
+    EXPECT_EQ(CountContaining(lines, std::string("Pixmill: Asset already loaded! ") + name), 1u) << name;
+  EXPECT_EQ(CountContaining(lines, "Asset already loaded"), 3u);
+  // The holders now name the second renderer's texture.
+  auto* image = Attached<TextureHolder>(asset_type::Image, "Blocks");
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(std::count(second.Textures().begin(), second.Textures().end(), image->texture), 1);
+}
+
+TEST_F(SoftAssetsTest, ReleaseAndDestroyEmptyEverySlot) {
+  ASSERT_TRUE(Create(first));
+  first.ReleaseAssets();
+  for (auto [type, name] : {std::pair{asset_type::Image, "Blocks"}, std::pair{asset_type::ImageSection, "Block.Right"},
+                            std::pair{asset_type::Font, "GUI"}})
+    EXPECT_EQ(assets.GetAttached(type, name), nullptr) << name;
+  // The textures and fonts stay the renderer's.
+  EXPECT_FALSE(first.Textures().empty());
+  EXPECT_FALSE(first.Fonts().empty());
+
+  first.Destroy();
+  ASSERT_TRUE(Create(first));
+  EXPECT_NE(assets.GetAttached(asset_type::Image, "Blocks"), nullptr);
+  first.Destroy();
+  EXPECT_EQ(assets.GetAttached(asset_type::Image, "Blocks"), nullptr);
+  EXPECT_EQ(assets.GetAttached(asset_type::Font, "GUI"), nullptr);
+}
+
+TEST_F(SoftAssetsTest, NoAssetLoaderNoHolders) {
+  IEnvironment::Instance().RemoveService("AssetLoader");
+  ASSERT_TRUE(Create(first));
+  EXPECT_EQ(assets.GetAttached(asset_type::Image, "Blocks"), nullptr);
+}
+
+}  // namespace
+}  // namespace corvane
