@@ -34,6 +34,7 @@ void CRenderBase::DestroyTexture(RenderTexture* texture) {
 }
 
 void CRenderBase::DestroyAllTextures() {
+  tiledImages_.clear();  // their sections point into the textures
   // Taken out first: a destructor must never see a half-emptied list.
   std::vector<RenderTexture*> textures;
   textures.swap(textures_);

@@ -176,5 +176,45 @@ TEST_F(SoftAssetsTest, NoAssetLoaderNoHolders) {
   EXPECT_EQ(assets.GetAttached(asset_type::Image, "Blocks"), nullptr);
 }
 
+TEST_F(SoftAssetsTest, TiledImageIsCutIntoTilesDrawnInPlace) {
+  ASSERT_TRUE(Create(first));
+  // 300 x 260: two columns (256 + 44) and two rows (256 + 4). Each pixel's
+  // colour tells which tile it belongs to and where inside it.
+  ImageData picture;
+  picture.CreateData(300, 260, IF_X8R8G8B8);
+  auto colourAt = [](int x, int y) {
+    return 0xFF000000u | (x >= 256 ? 0xFF0000u : 0x800000u) | (y >= 256 ? 0xFF00u : 0x8000u) |
+           static_cast<uint32_t>((x + y) & 0xFF);
+  };
+  for (int y = 0; y < 260; ++y) {
+    for (int x = 0; x < 300; ++x) *reinterpret_cast<uint32_t*>(picture.GetPixelAddress(x, y)) = colourAt(x, y);
+  }
+  picture.ConvertSelfTo(IF_R8G8B8);
+  ASSERT_TRUE(CFormatTGA().Save(dir.PathOf("big.tga"), &picture, nullptr));
+
+  TiledImage* tiled = first.LoadTiledImage(dir.PathOf("big.tga").c_str(), 0, 0);
+  ASSERT_NE(tiled, nullptr);
+  EXPECT_EQ(tiled->columns, 2);
+  EXPECT_EQ(tiled->rows, 2);
+  ASSERT_EQ(tiled->sections.size(), 4u);
+  EXPECT_EQ(tiled->sections[1].height, 4) << "column-major: the second tile is below the first";
+  EXPECT_EQ(tiled->sections[2].width, 44);
+
+  first.RenderTiledImage(10, 20, tiled);
+  const ContextDescriptor& page = first.Page();
+  for (auto [x, y] : {std::pair{0, 0}, std::pair{255, 255}, std::pair{256, 0}, std::pair{0, 256}, std::pair{299, 259},
+                      std::pair{256, 255}, std::pair{123, 257}}) {
+    EXPECT_EQ(*reinterpret_cast<const uint32_t*>(page.GetPixelAddress(10 + x, 20 + y)) | 0xFF000000, colourAt(x, y))
+        << x << "," << y;
+  }
+  EXPECT_EQ(*reinterpret_cast<const uint32_t*>(page.GetPixelAddress(310, 20)) & 0xFFFFFF, 0u);
+
+  EXPECT_EQ(first.LoadTiledImage(dir.PathOf("absent.tga").c_str(), 0, 0), nullptr);
+  const size_t textures = first.Textures().size();
+  first.DestroyAllTextures();  // the tiled image goes with its textures
+  EXPECT_GT(textures, 4u);
+  EXPECT_TRUE(first.Textures().empty());
+}
+
 }  // namespace
 }  // namespace corvane

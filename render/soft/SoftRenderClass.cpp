@@ -229,9 +229,4 @@ RenderTexture* CSoftRenderClass::LoadTexture(const char* path, ImageFormat forma
   return texture;
 }
 
-TiledImage* CSoftRenderClass::LoadTiledImage(const char* path, int, int) {
-  LogError("CSoftRenderClass::LoadTiledImage no tiled images in this renderer: %s", path ? path : "");
-  return nullptr;
-}
-
 }  // namespace corvane

@@ -50,12 +50,6 @@ class CSoftRenderClass : public CRenderBase {
   RenderTexture* LoadTexture(const char* path, ImageFormat format, uint32_t colorKey) override;
   bool CopyDataToTexture(RenderTexture* texture, ImageData* image, uint32_t colorKey) override;
   bool CopyTextureToData(RenderTexture* texture, ImageData* image) override;
-  // This renderer makes no tiled images: loading one fails (logged), and
-  // drawing a null one draws nothing.
-  TiledImage* LoadTiledImage(const char* path, int ignored1, int ignored2) override;
-  void RenderTiledImage(int, int, TiledImage*) override {}
-  void RenderTiledImageColorized(int, int, TiledImage*, uint32_t) override {}
-  void RenderTiledImageAlpha(int, int, TiledImage*, int) override {}
 
   // Drawing (SoftDrawing.cpp).
   void DrawLine(const Point* from, const Point* to, uint32_t color) override;
