@@ -2,6 +2,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -57,6 +58,41 @@ TEST_F(PagePresenterTest, WindowMadeForOpenGlIsRecreatedForPages) {
   std::vector<uint32_t> shown;
   ASSERT_TRUE(ReadWindowPixels(window, &shown, nullptr, nullptr));
   EXPECT_EQ(shown, std::vector<uint32_t>{0xFFFF8000});
+}
+
+TEST_F(PagePresenterTest, FullscreenShowsThePictureScaledToFitOnBlack) {
+  ASSERT_TRUE(SetFullscreen(window, true)) << LastError();
+  EXPECT_TRUE(IsFullscreen(window));
+  // A 4 x 3 picture: left half red, right half blue.
+  std::vector<uint32_t> pixels(12);
+  for (int i = 0; i < 12; ++i) pixels[i] = i % 4 < 2 ? 0x00FF0000 : 0x000000FF;
+  ASSERT_TRUE(PresentPixels(window, pixels.data(), 4, 3, 16, PixelLayout::X8R8G8B8));
+  SDL_Surface* surface = SDL_GetWindowSurface(SdlWindowOf(window));
+  ASSERT_NE(surface, nullptr);
+  int screenWidth = 0, screenHeight = 0;
+  GetScreenSize(&screenWidth, &screenHeight);
+  ASSERT_EQ(surface->w, screenWidth);
+  ASSERT_EQ(surface->h, screenHeight);
+  auto shownAt = [surface](int x, int y) {
+    uint32_t value = 0;
+    SDL_ConvertPixels(1, 1, surface->format->format,
+                      static_cast<uint8_t*>(surface->pixels) + y * surface->pitch + x * surface->format->BytesPerPixel,
+                      surface->pitch, SDL_PIXELFORMAT_ARGB8888, &value, 4);
+    return value & 0xFFFFFF;
+  };
+  // The picture keeps its proportions: as tall as the screen when the screen
+  // is wider than 4:3, centred between black bars.
+  const int shownWidth = std::min(screenWidth, screenHeight * 4 / 3);
+  const int shownHeight = shownWidth * 3 / 4;
+  const int left = (screenWidth - shownWidth) / 2, top = (screenHeight - shownHeight) / 2;
+  EXPECT_EQ(shownAt(left + 1, top + 1), 0xFF0000u);
+  EXPECT_EQ(shownAt(left + shownWidth - 2, top + shownHeight - 2), 0x0000FFu);
+  if (left > 0) EXPECT_EQ(shownAt(left - 1, screenHeight / 2), 0u);
+  if (top > 0) EXPECT_EQ(shownAt(screenWidth / 2, top - 1), 0u);
+
+  ASSERT_TRUE(SetFullscreen(window, false));
+  EXPECT_FALSE(IsFullscreen(window));
+  EXPECT_EQ(GetClientRect(window).Width(), 64);
 }
 
 }  // namespace

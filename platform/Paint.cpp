@@ -12,6 +12,31 @@ namespace {
 
 constexpr uint32_t Opaque = 0xFF000000;
 
+// A picture of another size than the window (a fullscreen window showing a
+// 640 x 480 page): scaled to fit, keeping its proportions, centred on black.
+void ShowScaled(Window* window, SDL_Surface* surface) {
+  SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+  if (window->pictureWidth <= 0 || window->pictureHeight <= 0) return;
+  SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(window->picture.data(), window->pictureWidth,
+                                                            window->pictureHeight, 32, window->pictureWidth * 4,
+                                                            SDL_PIXELFORMAT_ARGB8888);
+  if (!picture) return;
+  SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_NONE);
+  // The largest size of the picture's proportions that fits.
+  const int64_t widthFitsBy = int64_t{surface->w} * window->pictureHeight;
+  const int64_t heightFitsBy = int64_t{surface->h} * window->pictureWidth;
+  SDL_Rect target{0, 0, surface->w, surface->h};
+  if (widthFitsBy > heightFitsBy) {
+    target.w = static_cast<int>(heightFitsBy / window->pictureHeight);
+  } else {
+    target.h = static_cast<int>(widthFitsBy / window->pictureWidth);
+  }
+  target.x = (surface->w - target.w) / 2;
+  target.y = (surface->h - target.h) / 2;
+  SDL_BlitScaled(picture, nullptr, surface, &target);
+  SDL_FreeSurface(picture);
+}
+
 }  // namespace
 
 bool ShowPicture(Window* window) {
@@ -19,14 +44,13 @@ bool ShowPicture(Window* window) {
   SDL_Surface* surface = SDL_GetWindowSurface(window->sdl);
   if (!surface) return false;
   if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
-  // Only the part both share: the surface may be smaller than the picture.
-  const int width = std::min(window->pictureWidth, surface->w);
-  const int height = std::min(window->pictureHeight, surface->h);
-  if (width > 0 && height > 0) {
-    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_ARGB8888, window->picture.data(), window->pictureWidth * 4,
-                      surface->format->format, surface->pixels, surface->pitch);
+  const bool sameSize = window->pictureWidth == surface->w && window->pictureHeight == surface->h;
+  if (sameSize) {
+    SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_ARGB8888, window->picture.data(),
+                      window->pictureWidth * 4, surface->format->format, surface->pixels, surface->pitch);
   }
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  if (!sameSize) ShowScaled(window, surface);
   SDL_UpdateWindowSurface(window->sdl);
   window->presented = true;
   return true;

@@ -133,6 +133,24 @@ void SetWindowPosition(Window* window, int x, int y) {
   SDL_SetWindowPosition(window->sdl, x + frame.left, y + frame.top);
 }
 
+bool SetFullscreen(Window* window, bool fullscreen) {
+  if (!HasSdlWindow(window)) return false;
+  if (fullscreen == IsFullscreen(window)) return true;
+  if (fullscreen) SDL_GetWindowSize(window->sdl, &window->windowedWidth, &window->windowedHeight);
+  if (SDL_SetWindowFullscreen(window->sdl, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    SetLastError(SDL_GetError());
+    return false;
+  }
+  if (!fullscreen && window->windowedWidth > 0) {
+    SDL_SetWindowSize(window->sdl, window->windowedWidth, window->windowedHeight);
+  }
+  return true;
+}
+
+bool IsFullscreen(Window* window) {
+  return HasSdlWindow(window) && (SDL_GetWindowFlags(window->sdl) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
 void GetScreenSize(int* width, int* height) {
   SDL_DisplayMode mode{};
   int display = Windows().empty() ? 0 : std::max(0, SDL_GetWindowDisplayIndex(Windows().front()->sdl));

@@ -28,6 +28,9 @@ class Window {
   std::vector<uint32_t> picture;
   int pictureWidth = 0, pictureHeight = 0;
   bool presented = false;
+  // The client size before going fullscreen, restored on the way back
+  // (not every video driver restores it by itself).
+  int windowedWidth = 0, windowedHeight = 0;
 };
 
 inline bool HasSdlWindow(const Window* window) { return window && window->sdl; }

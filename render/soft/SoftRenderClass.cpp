@@ -59,6 +59,7 @@ bool CSoftRenderClass::Create(int width, int height, int depth, platform::Window
     return false;
   }
   window_ = window;
+  ShowWindowMode();
   if (!SetUpPage()) {
     LogError("Create: Failed to setup page");
     return false;
@@ -90,6 +91,8 @@ bool CSoftRenderClass::Destroy() {
   created_ = false;
   DestroyAllFonts();
   DestroyAllTextures();
+  // The window goes back to the desktop for whoever draws in it next.
+  if (!windowed_) platform::SetFullscreen(window_, false);
   window_ = nullptr;
   pendingScreenshot_.clear();
   return true;
@@ -116,7 +119,15 @@ bool CSoftRenderClass::MsgProc() {
 bool CSoftRenderClass::ToggleFullscreen() {
   windowed_ = !windowed_;
   PrepareWindow(window_, windowed_);
+  ShowWindowMode();
   return SetUpPage();
+}
+
+void CSoftRenderClass::ShowWindowMode() {
+  if (platform::SetFullscreen(window_, !windowed_)) return;
+  LogError("CSoftRenderClass: the window cannot become %s: %s", windowed_ ? "windowed" : "fullscreen",
+           platform::LastError().c_str());
+  windowed_ = !platform::IsFullscreen(window_);
 }
 
 void CSoftRenderClass::Present(const platform::Rect*, const platform::Rect*) {

@@ -95,6 +95,9 @@ class CSoftRenderClass : public CRenderBase {
  private:
   // Makes the page of the requested size and resets origin and viewport.
   bool SetUpPage();
+  // Puts the window in the mode of windowed_; when the window refuses,
+  // windowed_ follows what it is.
+  void ShowWindowMode();
   void ForgetKeyMasks(const RenderTexture* texture);
   // The texture behind a section this renderer can draw, or null.
   SoftTexture* DrawableTexture(const TextureSection* section) const;

@@ -402,8 +402,19 @@ TEST_F(SoftRendererTest, ResizeAndToggleRemakeThePageAtTheClientSize) {
   EXPECT_FALSE(renderer.IsFullscreen());
   EXPECT_TRUE(renderer.ToggleFullscreen());
   EXPECT_TRUE(renderer.IsFullscreen());
+  EXPECT_TRUE(platform::IsFullscreen(window));
+  EXPECT_EQ(renderer.GetWidth(), 640) << "the page keeps its size; the window scales it";
   EXPECT_TRUE(renderer.ToggleFullscreen());
   EXPECT_FALSE(renderer.IsFullscreen());
+  EXPECT_FALSE(platform::IsFullscreen(window));
+}
+
+TEST_F(SoftRendererTest, FullscreenCreateAndDestroyLeaveTheWindowWindowed) {
+  ASSERT_TRUE(renderer.Create(640, 480, 32, window, true, &IEnvironment::Instance()));
+  EXPECT_TRUE(renderer.IsFullscreen());
+  EXPECT_TRUE(platform::IsFullscreen(window));
+  renderer.Destroy();
+  EXPECT_FALSE(platform::IsFullscreen(window));
 }
 
 TEST_F(SoftRendererTest, DestroyIsSafeTwiceAndEndsDrawing) {
