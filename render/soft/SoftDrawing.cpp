@@ -231,8 +231,10 @@ void CSoftRenderClass::RenderTextureSectionRotatedZoomedColorKeyed(int x, int y,
 
 void CSoftRenderClass::RenderTextureSectionRotatedZoomedColorKeyedColorized(int x, int y, const TextureSection* section,
                                                                             float angle, float zoomX, float zoomY,
-                                                                            uint32_t colorKey, uint32_t color) {
-  RotatedCopy(x, y, section, angle, zoomX, zoomY, colorKey, color, false);
+                                                                            uint32_t, uint32_t) {
+  // Key and colour together have no rotating copy: drawn plain.
+  LogError("RenderTextureSectionRotatedZoomedColorKeyedColorized not fully implemented yet!");
+  RotatedCopy(x, y, section, angle, zoomX, zoomY, 0, kUncoloured, false);
 }
 
 void CSoftRenderClass::RenderTextureSectionAdditiveRotatedZoomedColorKeyed(int x, int y, float angle, float zoomX,

@@ -164,6 +164,54 @@ TEST_F(SoftRendererTest, ColorKeyedSectionLeavesKeyPixelsOut) {
   EXPECT_EQ(ShownAt(5, 11), 0xFFFF00FFu);
 }
 
+TEST_F(SoftRendererTest, KeyMaskIsKeptPerKeyAndRemadeForNewPixels) {
+  Create();
+  ImageData image;
+  ASSERT_TRUE(image.CreateData(2, 1, IF_X8R8G8B8));
+  auto* pixels = reinterpret_cast<uint32_t*>(image.GetData());
+  pixels[0] = 0x00FF00FF;
+  pixels[1] = 0x0000FF00;
+  RenderTexture* texture = renderer.CreateTextureFromImage(&image);
+  ASSERT_NE(texture, nullptr);
+  const TextureSection section = WholeSection(texture);
+  // Two keys on one texture: each keeps its own mask.
+  renderer.RenderTextureSectionColorKeyed(0, 0, &section, 0xFF00FF, 1);
+  renderer.RenderTextureSectionColorKeyed(0, 1, &section, 0x00FF00, 1);
+  renderer.RenderTextureSectionColorKeyed(0, 2, &section, 0xFF00FF, 1);  // the first mask again
+  // New pixels under the same key: the kept mask must not outlive them.
+  pixels[0] = 0x000000FF;
+  pixels[1] = 0x00FF00FF;
+  ASSERT_TRUE(renderer.CopyDataToTexture(texture, &image, 0));
+  renderer.RenderTextureSectionColorKeyed(0, 3, &section, 0xFF00FF, 1);
+  Show();
+  EXPECT_EQ(ShownAt(0, 0), kBlack);
+  EXPECT_EQ(ShownAt(1, 0), kGreen);
+  EXPECT_EQ(ShownAt(0, 1), 0xFFFF00FFu);
+  EXPECT_EQ(ShownAt(1, 1), kBlack);
+  EXPECT_EQ(ShownAt(0, 2), kBlack);
+  EXPECT_EQ(ShownAt(1, 2), kGreen);
+  EXPECT_EQ(ShownAt(0, 3), kBlue);
+  EXPECT_EQ(ShownAt(1, 3), kBlack);
+}
+
+TEST_F(SoftRendererTest, RotatedKeyedColourisedDrawsPlainAndSaysSo) {
+  Create();
+  ImageData image;
+  ASSERT_TRUE(image.CreateData(1, 1, IF_X8R8G8B8));
+  reinterpret_cast<uint32_t*>(image.GetData())[0] = 0x00FF00FF;
+  RenderTexture* texture = renderer.CreateTextureFromImage(&image);
+  ASSERT_NE(texture, nullptr);
+  const TextureSection section = WholeSection(texture);
+  test::ViewerListener viewer;
+  renderer.RenderTextureSectionRotatedZoomedColorKeyedColorized(4, 4, &section, 0, 1, 1, 0xFF00FF, 0xFF00FF00);
+  Show();
+  EXPECT_EQ(ShownAt(4, 4), 0xFFFF00FFu) << "neither keyed nor coloured";
+  const std::vector<std::string> lines = viewer.Lines();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("RenderTextureSectionRotatedZoomedColorKeyedColorized not fully implemented yet!"),
+            std::string::npos);
+}
+
 TEST_F(SoftRendererTest, CopyDataToTextureRefusesAnotherFormat) {
   Create();
   RenderTexture* texture = renderer.CreateTexture(1, 1, IF_X8R8G8B8);
