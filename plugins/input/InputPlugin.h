@@ -75,6 +75,7 @@ class InputPlugin final : public IInputPlugin, public IFrameUpdate, public IServ
   void PlayScriptFrame();
   void PlayScriptStep(const ScriptStep& step);
   void PushScriptKey(int key, bool down);
+  void PushScriptText(const std::string& text);
   void PushScriptMouseButton(int key, bool down);
   void PushScriptMove(int clientX, int clientY);
   void PushScriptQuit();

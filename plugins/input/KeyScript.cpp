@@ -31,12 +31,24 @@ bool ParseNumber(std::string_view word, int* out) {
 }
 
 // Appends the steps of one line; returns an error text, empty on success.
-std::string ParseLine(const std::vector<std::string_view>& words, std::vector<ScriptStep>* steps) {
+std::string ParseLine(std::string_view line, const std::vector<std::string_view>& words,
+                      std::vector<ScriptStep>* steps) {
   ScriptStep step;
   if (!ParseNumber(words[0], &step.frame) || step.frame < 1) return "bad frame '" + std::string(words[0]) + "'";
   if (words.size() < 2) return "missing action";
   const std::string_view action = words[1];
   const size_t argumentCount = words.size() - 2;
+
+  if (action == "type") {
+    // Everything after the one blank that follows "type", blanks included.
+    const size_t textStart = static_cast<size_t>(action.data() - line.data()) + action.size() + 1;
+    if (argumentCount == 0) return "type needs a text";
+    step.action = ScriptStep::Action::Type;
+    step.text = std::string(line.substr(textStart));
+    while (!step.text.empty() && (step.text.back() == '\r' || step.text.back() == ' ')) step.text.pop_back();
+    steps->push_back(step);
+    return {};
+  }
 
   if (action == "quit") {
     if (argumentCount != 0) return "quit takes nothing more";
@@ -87,7 +99,7 @@ KeyScript ParseKeyScript(std::string_view text) {
     line = line.substr(0, line.find('#'));
     std::vector<std::string_view> words = Words(line);
     if (words.empty()) continue;
-    std::string error = ParseLine(words, &script.steps);
+    std::string error = ParseLine(line, words, &script.steps);
     if (!error.empty()) {
       script.steps.clear();
       script.error = "line " + std::to_string(lineNumber) + ": " + error;

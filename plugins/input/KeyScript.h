@@ -6,6 +6,7 @@
 //   12 up Space               and up at frame 12
 //   30 press Left 5           down at frame 30, up 5 frames later (default 1)
 //   40 move 320 200           the pointer moves to client position 320, 200
+//   50 type quit now          the text after "type " arrives as typed characters
 //   200 quit                  the window is asked to close
 //
 // Frames count the input object's per-frame updates, the first being 1.
@@ -18,11 +19,12 @@
 namespace corvane::input {
 
 struct ScriptStep {
-  enum class Action { Down, Up, Move, Quit };
+  enum class Action { Down, Up, Move, Type, Quit };
   int frame = 0;
   Action action = Action::Quit;
   int key = 0;       // DirectInput code for Down and Up
   int x = 0, y = 0;  // client position for Move
+  std::string text;  // characters for Type
   bool operator==(const ScriptStep&) const = default;
 };
 

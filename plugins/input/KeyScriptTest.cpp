@@ -12,7 +12,7 @@ namespace corvane::input {
 
 void PrintTo(const ScriptStep& s, std::ostream* out) {
   *out << "{frame " << s.frame << ", action " << static_cast<int>(s.action) << ", key " << s.key << ", x " << s.x
-       << ", y " << s.y << "}";
+       << ", y " << s.y << ", text '" << s.text << "'}";
 }
 
 namespace {
@@ -20,7 +20,7 @@ namespace {
 using Action = ScriptStep::Action;
 using Steps = std::vector<ScriptStep>;
 
-ScriptStep Key(int frame, Action action, int key) { return ScriptStep{frame, action, key, 0, 0}; }
+ScriptStep Key(int frame, Action action, int key) { return ScriptStep{frame, action, key, 0, 0, {}}; }
 
 TEST(KeyScriptTest, GoodScripts) {
   struct Case {
@@ -35,8 +35,10 @@ TEST(KeyScriptTest, GoodScripts) {
       {"30 press Left 5", {Key(30, Action::Down, dik::Left), Key(35, Action::Up, dik::Left)}},
       {"30 press F3", {Key(30, Action::Down, dik::F3), Key(31, Action::Up, dik::F3)}},
       {"7 press Enter 0", {Key(7, Action::Down, dik::Enter), Key(7, Action::Up, dik::Enter)}},
-      {"200 quit", {ScriptStep{200, Action::Quit, 0, 0, 0}}},
-      {"4 move 320 240", {ScriptStep{4, Action::Move, 0, 320, 240}}},
+      {"200 quit", {ScriptStep{200, Action::Quit, 0, 0, 0, {}}}},
+      {"4 move 320 240", {ScriptStep{4, Action::Move, 0, 320, 240, {}}}},
+      {"6 type SwitchRenderer render_soft.so", {ScriptStep{6, Action::Type, 0, 0, 0, "SwitchRenderer render_soft.so"}}},
+      {"6 type  a  b \r\n7 quit", {ScriptStep{6, Action::Type, 0, 0, 0, " a  b"}, ScriptStep{7, Action::Quit, 0, 0, 0, {}}}},
       {"1 down MouseLeft; 2 up MOUSELEFT", {Key(1, Action::Down, dik::MouseLeft), Key(2, Action::Up, dik::MouseLeft)}},
       {"\t5  down\tA  # fire", {Key(5, Action::Down, 30)}},
       {"1 down 0; 1 down F12; 1 down NumpadEnter; 1 down RightControl",
@@ -44,7 +46,7 @@ TEST(KeyScriptTest, GoodScripts) {
       // Steps are ordered by frame; within a frame they keep the written order.
       {"9 quit\n3 down Z\n1 press X 2\n3 down C",
        {Key(1, Action::Down, 45), Key(3, Action::Down, 44), Key(3, Action::Up, 45), Key(3, Action::Down, 46),
-        ScriptStep{9, Action::Quit, 0, 0, 0}}},
+        ScriptStep{9, Action::Quit, 0, 0, 0, {}}}},
   };
   for (const Case& c : cases) {
     KeyScript script = ParseKeyScript(c.text);
@@ -73,6 +75,7 @@ TEST(KeyScriptTest, BrokenScriptsNameTheLineAndTheFault) {
       {"2147483647 press A 1", "line 1: press takes a key and a number of frames"},
       {"5 quit now", "line 1: quit takes nothing more"},
       {"5 move 10", "line 1: move needs x and y"},
+      {"5 type  ", "line 1: type needs a text"},
       {"# ok\n5 quit; 6 move -1 2", "line 3: move needs x and y"},
   };
   for (const Case& c : cases) {

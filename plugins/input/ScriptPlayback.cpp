@@ -65,6 +65,7 @@ void InputPlugin::PlayScriptStep(const ScriptStep& step) {
       }
       break;
     case ScriptStep::Action::Move: PushScriptMove(step.x, step.y); break;
+    case ScriptStep::Action::Type: PushScriptText(step.text); break;
     case ScriptStep::Action::Quit: PushScriptQuit(); break;
   }
 }
@@ -99,6 +100,16 @@ void InputPlugin::PushScriptKey(int key, bool down) {
   text.text.windowID = event.key.windowID;
   text.text.text[0] = character;
   SDL_PushEvent(&text);
+}
+
+void InputPlugin::PushScriptText(const std::string& text) {
+  for (const char character : text) {
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    event.text.windowID = SdlWindowId();
+    event.text.text[0] = character;
+    SDL_PushEvent(&event);
+  }
 }
 
 void InputPlugin::PushScriptMouseButton(int key, bool down) {

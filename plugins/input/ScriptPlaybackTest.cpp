@@ -90,6 +90,22 @@ TEST_F(ScriptPlaybackTest, ScriptKeysReachListenersAndTheWindowLikeTypedOnes) {
       (Events{{input_event::KeyUp, 57, 0, 0}, {input_event::KeyDown, 8, 0, 0}, {input_event::Character, 0, 0, '7'}}));
 }
 
+TEST_F(ScriptPlaybackTest, TypedTextArrivesAsCharactersOnly) {
+  ASSERT_TRUE(Start("1 type a_B."));
+  RecordingListener listener;
+  plugin.AddInputListener(&listener);
+  std::vector<Message> messages = Frame();
+  EXPECT_EQ(listener.heard, (Events{{input_event::Character, 0, 0, 'a'},
+                                    {input_event::Character, 0, 0, '_'},
+                                    {input_event::Character, 0, 0, 'B'},
+                                    {input_event::Character, 0, 0, '.'}}));
+  EXPECT_EQ(messages, (std::vector<Message>{{window, platform::msg::Char, 'a', 0},
+                                            {window, platform::msg::Char, '_', 0},
+                                            {window, platform::msg::Char, 'B', 0},
+                                            {window, platform::msg::Char, '.', 0}}));
+  EXPECT_FALSE(plugin.WasKeyPressed(30)) << "no key went down";
+}
+
 TEST_F(ScriptPlaybackTest, AltHeldByTheScriptReachesTheWindow) {
   ASSERT_TRUE(Start("1 down LeftAlt; 1 press Enter"));
   std::vector<Message> messages = Frame();
