@@ -1,23 +1,21 @@
 // Conversion speed of the pairs the game uses most, on a 640 x 480 image,
 // against memcpy of the same source bytes in the same run.
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
+#include "bench/BestTime.h"
 #include "imaging/ImageData.h"
 
 namespace {
 
 using corvane::ImageData;
 using corvane::ImageFormat;
-using Clock = std::chrono::steady_clock;
+using corvane::bench::SecondsPerCall;
 
 constexpr int kWidth = 640;
 constexpr int kHeight = 480;
 constexpr double kMegapixels = kWidth * kHeight / 1e6;
-constexpr double kMinSeconds = 0.25;  // per measurement
 
 struct Pair {
   const char* name;
@@ -25,24 +23,6 @@ struct Pair {
   ImageFormat to;
   bool useKey;
 };
-
-// Best time of one call over repeated rounds of at least kMinSeconds.
-template <class Work>
-double SecondsPerCall(Work work) {
-  double best = 1e9;
-  for (int round = 0; round < 3; ++round) {
-    int calls = 0;
-    const Clock::time_point start = Clock::now();
-    double elapsed = 0;
-    do {
-      work();
-      ++calls;
-      elapsed = std::chrono::duration<double>(Clock::now() - start).count();
-    } while (elapsed < kMinSeconds);
-    best = std::min(best, elapsed / calls);
-  }
-  return best;
-}
 
 // A source with varied pixels, about one in sixteen equal to the key.
 void FillSource(ImageData& image, uint32_t key) {

@@ -2,7 +2,9 @@
 // traced back into the source in 16.16 fixed point.
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
+#include "render/common/ColourMath.h"
 #include "render/common/CombineSteps.h"
 #include "render/common/ContextDescriptor.h"
 
@@ -19,6 +21,87 @@ constexpr float kFarthestCentre = 16777216.0f;
 bool Usable(float centreX, float centreY, float angle, float zoomX, float zoomY) {
   return std::isfinite(angle) && std::fabs(centreX) <= kFarthestCentre && std::fabs(centreY) <= kFarthestCentre &&
          zoomX >= kLeastZoom && zoomY >= kLeastZoom && std::isfinite(zoomX) && std::isfinite(zoomY);
+}
+
+// The turned box on the target and how the source is walked through it.
+struct RotatedWalk {
+  int boxLeft, boxTop, boxRight, boxBottom;
+  int64_t startU, startV;                  // source position (16.16) at the box's top-left pixel
+  int64_t uPerX, uPerY, vPerX, vPerY;      // source steps per target column and row
+  int sourceLeft, sourceTop, sourceRight, sourceBottom;  // the source pixels that may be read
+};
+
+int64_t FloorDivide(int64_t a, int64_t b) {  // b > 0
+  const int64_t quotient = a / b;
+  return (a % b != 0 && a < 0) ? quotient - 1 : quotient;
+}
+
+// Narrows [first, last] to the steps k with low <= start + k * step <= high.
+void NarrowSteps(int64_t start, int64_t step, int64_t low, int64_t high, int64_t& first, int64_t& last) {
+  if (step == 0) {
+    if (start < low || start > high) last = first - 1;
+    return;
+  }
+  if (step < 0) {  // the same question walked the other way
+    NarrowSteps(-start, -step, -high, -low, first, last);
+    return;
+  }
+  first = std::max(first, -FloorDivide(start - low, step));
+  last = std::min(last, FloorDivide(high - start, step));
+}
+
+// Calls run(targetRow, x, count, u, v) for each row's run of box pixels
+// whose source position lies inside the source: count target pixels from
+// column x on, the first read at source position (u, v). The runs are found
+// by exact integer arithmetic, so the pixel loops test nothing.
+template <class Run>
+void WalkRuns(const RotatedWalk& walk, ContextDescriptor& target, Run run) {
+  const int64_t lowU = int64_t{walk.sourceLeft} << 16, highU = (int64_t{walk.sourceRight} << 16) + 0xFFFF;
+  const int64_t lowV = int64_t{walk.sourceTop} << 16, highV = (int64_t{walk.sourceBottom} << 16) + 0xFFFF;
+  for (int y = walk.boxTop; y <= walk.boxBottom; ++y) {
+    const int64_t rowU = walk.startU + (y - walk.boxTop) * walk.uPerY;
+    const int64_t rowV = walk.startV + (y - walk.boxTop) * walk.vPerY;
+    int64_t first = 0, last = walk.boxRight - walk.boxLeft;
+    NarrowSteps(rowU, walk.uPerX, lowU, highU, first, last);
+    NarrowSteps(rowV, walk.vPerX, lowV, highV, first, last);
+    if (first > last) continue;
+    run(target.GetLine(y), walk.boxLeft + static_cast<int>(first), last - first + 1, rowU + first * walk.uPerX,
+        rowV + first * walk.vPerX);
+  }
+}
+
+// Calls plot(targetRow, x, sourceRow, sourceX) for every box pixel whose
+// source position lies inside the source.
+template <class Plot>
+void Walk(const RotatedWalk& walk, const ContextDescriptor& source, ContextDescriptor& target, Plot plot) {
+  const uint8_t* sourceData = source.GetData();
+  const int64_t sourcePitch = source.GetPitch();
+  WalkRuns(walk, target, [&](uint8_t* targetRow, int x, int64_t count, int64_t u, int64_t v) {
+    for (; count > 0; --count, ++x, u += walk.uPerX, v += walk.vPerX)
+      plot(targetRow, x, sourceData + (v >> 16) * sourcePitch, static_cast<int>(u >> 16));
+  });
+}
+
+// The game's hot path, a 32-bit texture coloured onto a 32-bit page without
+// key: each run's source pixels are gathered first, then coloured in one
+// straight loop over the target row that the compiler vectorises.
+void WalkColorized32(const RotatedWalk& walk, const ContextDescriptor& source, ContextDescriptor& target,
+                     uint32_t sourceAlpha, uint32_t colour) {
+  const uint8_t* sourceData = source.GetData();
+  const int64_t sourcePitch = source.GetPitch();
+  WalkRuns(walk, target, [&](uint8_t* targetRow, int x, int64_t count, int64_t u, int64_t v) {
+    uint32_t* out = reinterpret_cast<uint32_t*>(targetRow) + x;
+    constexpr int Chunk = 64;
+    uint32_t gathered[Chunk];
+    while (count > 0) {
+      const int n = static_cast<int>(std::min<int64_t>(count, Chunk));
+      for (int i = 0; i < n; ++i, u += walk.uPerX, v += walk.vPerX)
+        gathered[i] = reinterpret_cast<const uint32_t*>(sourceData + (v >> 16) * sourcePitch)[u >> 16] | sourceAlpha;
+      for (int i = 0; i < n; ++i) out[i] = ModulateColour(gathered[i], colour);
+      out += n;
+      count -= n;
+    }
+  });
 }
 
 }  // namespace
@@ -67,27 +150,58 @@ void ContextDescriptor::RotoZoom(CopyRect copy, ContextDescriptor* destination, 
   const int64_t startU = std::llround((copy.srcX + double{centreX}) * kOne + u0 * double(uPerX) + v0 * double(uPerY));
   const int64_t startV = std::llround((copy.srcY + double{centreY}) * kOne + u0 * double(vPerX) + v0 * double(vPerY));
 
+  const RotatedWalk walk{boxLeft, boxTop, boxRight, boxBottom, startU, startV, uPerX, uPerY, vPerX, vPerY,
+                         sourceLeft, sourceTop, sourceRight, sourceBottom};
   const bool keyed = key != 0;
   const uint32_t reducedKey = ReducedKey(key);
   const PixelRoutines& r = *routines_;
-  for (int y = boxTop; y <= boxBottom; ++y) {
-    uint8_t* targetRow = target->GetLine(y);
-    int64_t u = startU + (y - boxTop) * uPerY;
-    int64_t v = startV + (y - boxTop) * vPerY;
-    for (int x = boxLeft; x <= boxRight; ++x, u += uPerX, v += vPerX) {
-      const int64_t sx = u >> 16, sy = v >> 16;
-      if (sx < sourceLeft || sx > sourceRight || sy < sourceTop || sy > sourceBottom) continue;
-      const uint32_t value = r.get(GetLine(static_cast<int>(sy)), static_cast<int>(sx));
-      if (keyed && (value & r.keyBits) == reducedKey) continue;
-      if (!step) {
-        r.put(targetRow, x, value);
-      } else {
-        const uint32_t combined =
-            step->combine(r.toArgb(value), r.toArgb(r.get(targetRow, x)), *step, static_cast<int>(sx));
-        r.put(targetRow, x, r.fromArgb(combined));
-      }
+  const PixelRoutines& t = *target->routines_;
+  if (r.depth == 32 && t.depth == 32) {
+    // The game's case, 32-bit texture onto a 32-bit page: the pixels are
+    // read and written directly and the common steps are inlined.
+    const uint32_t sourceAlpha = r.toArgb(0), targetAlpha = t.toArgb(0);  // what the formats add as alpha
+    const uint32_t colour = step ? step->colour : 0xFFFFFFFFu;
+    const uint32_t keyBits = r.keyBits;
+    auto plot32 = [&](auto store) {
+      // Separate loops with and without the key test; values by copy, so
+      // the loop keeps them in registers.
+      auto plot = [=](auto keyTest) {
+        return [=](uint8_t* targetRow, int x, const uint8_t* sourceRow, int sx) {
+          const uint32_t value = reinterpret_cast<const uint32_t*>(sourceRow)[sx];
+          if (keyTest && (value & keyBits) == reducedKey) return;
+          uint32_t& pixel = reinterpret_cast<uint32_t*>(targetRow)[x];
+          pixel = store(value, pixel);
+        };
+      };
+      if (keyed) Walk(walk, *this, *target, plot(std::true_type{}));
+      else Walk(walk, *this, *target, plot(std::false_type{}));
+    };
+    if (!step) {
+      plot32([](uint32_t value, uint32_t) { return value; });
+      return;
+    }
+    if (step->combine == ColorizedStep) {
+      if (keyed) plot32([=](uint32_t value, uint32_t) { return ModulateColour(value | sourceAlpha, colour); });
+      else WalkColorized32(walk, *this, *target, sourceAlpha, colour);
+      return;
+    }
+    if (step->combine == AdditiveStep) {
+      plot32([=](uint32_t value, uint32_t pixel) {
+        return AddColour(ModulateColour(value | sourceAlpha, colour), pixel | targetAlpha);
+      });
+      return;
     }
   }
+  Walk(walk, *this, *target, [&](uint8_t* targetRow, int x, const uint8_t* sourceRow, int sx) {
+    const uint32_t value = r.get(sourceRow, sx);
+    if (keyed && (value & r.keyBits) == reducedKey) return;
+    if (!step) {
+      t.put(targetRow, x, value);
+    } else {
+      const uint32_t combined = step->combine(r.toArgb(value), t.toArgb(t.get(targetRow, x)), *step, sx);
+      t.put(targetRow, x, t.fromArgb(combined));
+    }
+  });
 }
 
 void ContextDescriptor::CopyAreaRotoZoom(int srcX, int srcY, int w, int h, int dstX, int dstY,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "render/common/ContextDescriptor.h"
@@ -110,6 +111,56 @@ TEST_F(RotoZoomTest, ColourisedAndAdditiveTurns) {
   EXPECT_EQ(ReadSurface(canvas), (Pixels{0xFF402010}));
   dot.CopyAreaRotoZoomAdditive(0, 0, 1, 1, 0, 0, &canvas, 0.5f, 0.5f, 90, 1.0f, 1.0f, 0, 0xFFFFFFFF);
   EXPECT_EQ(ReadSurface(canvas), (Pixels{0xFFC06030}));
+}
+
+// Every source pixel differs, and none is 0, so a written pixel shows.
+void FillNumbered(ContextDescriptor& surface, int width, int height, ImageFormat format) {
+  Pixels values;
+  for (int i = 0; i < width * height; ++i) values.push_back(0x010203u * static_cast<uint32_t>(i + 1) & 0xFFFFFF);
+  MakeSurface(surface, width, height, format, values);
+}
+
+TEST(RotoZoomClipTest, ClippedTurnsMatchTheSameTurnUnclipped) {
+  // The same turn drawn onto a large canvas and onto a small one it crosses
+  // the edges of: where both exist their pixels agree, for the direct 32-bit
+  // colourised path and the general path (24-bit target) alike.
+  ContextDescriptor source;
+  FillNumbered(source, 7, 5, IF_X8R8G8B8);
+  for (ImageFormat format : {IF_X8R8G8B8, IF_R8G8B8}) {
+    for (float zoom : {1.0f, 1.6f, 0.7f}) {
+      for (float angle = 0; angle < 360; angle += 13) {
+        for (uint32_t colour : {0xFFFFFFFFu, 0xFF80C040u}) {
+          ContextDescriptor large, small;
+          MakeSurface(large, 40, 40, format);
+          MakeSurface(small, 9, 9, format);
+          source.CopyAreaRotoZoomColorized(0, 0, 7, 5, 16, 17, &large, 3.5f, 2.5f, angle, zoom, zoom, 0, colour);
+          // On the small canvas the centre lies at (2.5, 1.5): the sprite
+          // crosses the top and left edges.
+          source.CopyAreaRotoZoomColorized(0, 0, 7, 5, -1, -1, &small, 3.5f, 2.5f, angle, zoom, zoom, 0, colour);
+          const Pixels big = ReadSurface(large), cut = ReadSurface(small);
+          for (int y = 0; y < 9; ++y) {
+            for (int x = 0; x < 9; ++x) {
+              ASSERT_EQ(cut[size_t(y * 9 + x)], big[size_t((y + 18) * 40 + x + 17)])
+                  << "format " << format << " zoom " << zoom << " angle " << angle << " at " << x << "," << y;
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
+TEST(RotoZoomClipTest, TurnedSpriteCoversItsOwnArea) {
+  ContextDescriptor source;
+  FillNumbered(source, 32, 32, IF_X8R8G8B8);
+  for (float angle = 0; angle < 360; angle += 11) {
+    ContextDescriptor canvas;
+    MakeSurface(canvas, 64, 64, IF_X8R8G8B8);
+    source.CopyAreaRotoZoomColorized(0, 0, 32, 32, 16, 16, &canvas, 16, 16, angle, 1, 1, 0, 0xFF808080u);
+    const Pixels pixels = ReadSurface(canvas);
+    const auto written = std::count_if(pixels.begin(), pixels.end(), [](uint32_t p) { return p != 0; });
+    EXPECT_NEAR(static_cast<double>(written), 1024.0, 20.0) << "angle " << angle;
+  }
 }
 
 }  // namespace
