@@ -69,8 +69,9 @@ std::vector<Sprite> MakeSprites(int block) {
 
 class SdlSoftware {
  public:
-  explicit SdlSoftware(ImageData& picture) {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGB888);
+  SdlSoftware(ImageData& picture, int depth) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, depth,
+                                              depth == 16 ? SDL_PIXELFORMAT_RGB565 : SDL_PIXELFORMAT_RGB888);
     renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
     SDL_Surface* blocks = SDL_CreateRGBSurfaceWithFormatFrom(picture.GetData(), picture.GetWidth(),
                                                              picture.GetHeight(), 32, picture.GetPitch(),
@@ -102,19 +103,17 @@ class SdlSoftware {
   SDL_Texture* texture_ = nullptr;
 };
 
-}  // namespace
-
-int main() {
-  platform::Window* window =
-      platform::CreateAppWindow("bench", kWidth, kHeight, platform::style::Visible, platform::DefWindowProc, nullptr);
+// Runs the measurements on a page of the given depth (32: X8R8G8B8, 16:
+// R5G6B5, as the game asks for).
+int Measure(platform::Window* window, int depth) {
   corvane::CSoftRenderClass renderer;
-  if (!window || !renderer.Create(kWidth, kHeight, 32, window, false, nullptr)) {
-    std::fprintf(stderr, "no window or renderer (run with SDL_VIDEODRIVER=offscreen)\n");
+  if (!renderer.Create(kWidth, kHeight, depth, window, false, nullptr)) {
+    std::fprintf(stderr, "no renderer of depth %d\n", depth);
     return 1;
   }
   ImageData picture = MakeBlockPicture();
   corvane::RenderTexture* texture = renderer.CreateTextureFromImage(&picture);
-  SdlSoftware sdl(picture);
+  SdlSoftware sdl(picture, depth);
   if (!texture || !sdl.Ready()) {
     std::fprintf(stderr, "cannot make the block textures: %s\n", SDL_GetError());
     return 1;
@@ -129,7 +128,7 @@ int main() {
     }
   };
 
-  std::printf("rotated, coloured sprites into 640 x 480 x 32 (%d per call)\n", kSprites);
+  std::printf("\nrotated, coloured sprites into a 640 x 480 page of %d bits (%d per call)\n", depth, kSprites);
   std::printf("%-12s %14s %14s %8s\n", "sprites", "ours /ms", "SDL2 /ms", "ratio");
   struct Run {
     const char* name;
@@ -160,6 +159,20 @@ int main() {
               kSprites, frame * 1e3, 1 / frame);
 
   renderer.Destroy();
-  platform::DestroyAppWindow(window);
   return 0;
+}
+
+}  // namespace
+
+int main() {
+  platform::Window* window =
+      platform::CreateAppWindow("bench", kWidth, kHeight, platform::style::Visible, platform::DefWindowProc, nullptr);
+  if (!window) {
+    std::fprintf(stderr, "no window (run with SDL_VIDEODRIVER=offscreen)\n");
+    return 1;
+  }
+  int status = 0;
+  for (int depth : {32, 16}) status |= Measure(window, depth);
+  platform::DestroyAppWindow(window);
+  return status;
 }

@@ -82,27 +82,49 @@ void Walk(const RotatedWalk& walk, const ContextDescriptor& source, ContextDescr
   });
 }
 
-// The game's hot path, a 32-bit texture coloured onto a 32-bit page without
-// key: each run's source pixels are gathered first, then coloured in one
-// straight loop over the target row that the compiler vectorises.
-void WalkColorized32(const RotatedWalk& walk, const ContextDescriptor& source, ContextDescriptor& target,
-                     uint32_t sourceAlpha, uint32_t colour) {
+// The unkeyed hot paths: each run's source pixels are gathered first, then
+// turned into target pixels in one straight loop over the target row that
+// the compiler vectorises. Source and target hold Pixel-sized values.
+template <typename Pixel, typename Transform>
+void WalkGathered(const RotatedWalk& walk, const ContextDescriptor& source, ContextDescriptor& target,
+                  Transform transform) {
   const uint8_t* sourceData = source.GetData();
   const int64_t sourcePitch = source.GetPitch();
   WalkRuns(walk, target, [&](uint8_t* targetRow, int x, int64_t count, int64_t u, int64_t v) {
-    uint32_t* out = reinterpret_cast<uint32_t*>(targetRow) + x;
+    Pixel* out = reinterpret_cast<Pixel*>(targetRow) + x;
     constexpr int Chunk = 64;
-    uint32_t gathered[Chunk];
+    Pixel gathered[Chunk];
     while (count > 0) {
       const int n = static_cast<int>(std::min<int64_t>(count, Chunk));
       for (int i = 0; i < n; ++i, u += walk.uPerX, v += walk.vPerX)
-        gathered[i] = reinterpret_cast<const uint32_t*>(sourceData + (v >> 16) * sourcePitch)[u >> 16] | sourceAlpha;
-      for (int i = 0; i < n; ++i) out[i] = ModulateColour(gathered[i], colour);
+        gathered[i] = reinterpret_cast<const Pixel*>(sourceData + (v >> 16) * sourcePitch)[u >> 16];
+      for (int i = 0; i < n; ++i) out[i] = transform(gathered[i]);
       out += n;
       count -= n;
     }
   });
 }
+
+// A 5-6-5 pixel coloured exactly as the general path does it (each channel
+// widened to 8 bits, times the colour's channel / 255, cut back), in 32-bit
+// integer steps the compiler can vectorise:
+//   widen 5 bits: v * 1053 >> 7 = v * 255 / 31; widen 6 bits: v * 4145 >> 10
+//   x * c / 255 / 8 = x * (c * 0x8081) >> 26 (>> 25 for the 6-bit green)
+class Colorize565 {
+ public:
+  explicit Colorize565(uint32_t colour)
+      : red_(((colour >> 16) & 0xFF) * 0x8081u), green_(((colour >> 8) & 0xFF) * 0x8081u),
+        blue_((colour & 0xFF) * 0x8081u) {}
+  uint16_t operator()(uint16_t pixel) const {
+    const uint32_t red = ((pixel >> 11) * 1053u >> 7) * red_ >> 26;
+    const uint32_t green = (((pixel >> 5) & 0x3Fu) * 4145u >> 10) * green_ >> 25;
+    const uint32_t blue = ((pixel & 0x1Fu) * 1053u >> 7) * blue_ >> 26;
+    return static_cast<uint16_t>(red << 11 | green << 5 | blue);
+  }
+
+ private:
+  uint32_t red_, green_, blue_;
+};
 
 }  // namespace
 
@@ -181,14 +203,26 @@ void ContextDescriptor::RotoZoom(CopyRect copy, ContextDescriptor* destination, 
       return;
     }
     if (step->combine == ColorizedStep) {
-      if (keyed) plot32([=](uint32_t value, uint32_t) { return ModulateColour(value | sourceAlpha, colour); });
-      else WalkColorized32(walk, *this, *target, sourceAlpha, colour);
+      auto colourise = [=](uint32_t value) { return ModulateColour(value | sourceAlpha, colour); };
+      if (keyed) plot32([=](uint32_t value, uint32_t) { return colourise(value); });
+      else WalkGathered<uint32_t>(walk, *this, *target, colourise);
       return;
     }
     if (step->combine == AdditiveStep) {
       plot32([=](uint32_t value, uint32_t pixel) {
         return AddColour(ModulateColour(value | sourceAlpha, colour), pixel | targetAlpha);
       });
+      return;
+    }
+  }
+  if (!keyed && format == IF_R5G6B5 && target->format == IF_R5G6B5) {
+    // The game's own page format.
+    if (!step) {
+      WalkGathered<uint16_t>(walk, *this, *target, [](uint16_t value) { return value; });
+      return;
+    }
+    if (step->combine == ColorizedStep) {
+      WalkGathered<uint16_t>(walk, *this, *target, Colorize565(step->colour));
       return;
     }
   }

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "render/common/ColourMath.h"
 #include "render/common/ContextDescriptor.h"
+#include "render/common/PixelRoutines.h"
 #include "render/common/SurfaceTestSupport.h"
 
 namespace corvane {
@@ -160,6 +162,26 @@ TEST(RotoZoomClipTest, TurnedSpriteCoversItsOwnArea) {
     const Pixels pixels = ReadSurface(canvas);
     const auto written = std::count_if(pixels.begin(), pixels.end(), [](uint32_t p) { return p != 0; });
     EXPECT_NEAR(static_cast<double>(written), 1024.0, 20.0) << "angle " << angle;
+  }
+}
+
+TEST(RotoZoomClipTest, FiveSixFiveColouringMatchesThePixelRoutines) {
+  // Every 5-6-5 value once, coloured onto a 5-6-5 page: each result is the
+  // format's own widening, the colour modulation and the packing back.
+  Pixels values;
+  for (uint32_t v = 0; v < 65536; ++v) values.push_back(v);
+  ContextDescriptor source;
+  MakeSurface(source, 256, 256, IF_R5G6B5, values);
+  const PixelRoutines& format = *RoutinesForFormat(IF_R5G6B5);
+  for (uint32_t colour : {0xFF808080u, 0xFFFF0000u, 0xFF13C7F1u, 0x80FFFFFEu, 0xFF000000u}) {
+    ContextDescriptor page;
+    MakeSurface(page, 256, 256, IF_R5G6B5);
+    source.CopyAreaRotoZoomColorized(0, 0, 256, 256, 0, 0, &page, 128, 128, 0, 1, 1, 0, colour);
+    const Pixels coloured = ReadSurface(page);
+    for (uint32_t v = 0; v < 65536; ++v) {
+      ASSERT_EQ(coloured[v], format.fromArgb(ModulateColour(format.toArgb(v), colour)))
+          << "colour " << std::hex << colour << " source " << v;
+    }
   }
 }
 
