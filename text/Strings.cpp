@@ -166,6 +166,15 @@ std::string Trim(char c, const std::string& text) {
   return text.substr(first, last - first + 1);
 }
 
+std::vector<std::string> Split(const std::string& text, char separator) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  for (size_t end; (end = text.find(separator, start)) != std::string::npos; start = end + 1)
+    parts.push_back(text.substr(start, end - start));
+  parts.push_back(text.substr(start));
+  return parts;
+}
+
 std::string SubStr(const std::string& text, size_t offset, size_t length) {
   const size_t size = text.size();
   if (offset >= size) LogInfo("SubStr Offset zu gross!");

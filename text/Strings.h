@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace corvane {
 
@@ -30,6 +31,9 @@ std::string IntToString(int64_t value);
 
 // The text without its leading and trailing runs of c.
 std::string Trim(char c, const std::string& text);
+// The parts between the separators: n separators give n + 1 parts, empty
+// ones included.
+std::vector<std::string> Split(const std::string& text, char separator);
 
 // Sub-strings that clamp the range to the text and log the reason.
 std::string SubStr(const std::string& text, size_t offset, size_t length);

@@ -99,6 +99,14 @@ TEST(StringsTest, Trim) {
   EXPECT_EQ(Trim('x', ""), "");
 }
 
+TEST(StringsTest, SplitKeepsEmptyParts) {
+  using Parts = std::vector<std::string>;
+  EXPECT_EQ(Split("a,b,c", ','), (Parts{"a", "b", "c"}));
+  EXPECT_EQ(Split(",a,,", ','), (Parts{"", "a", "", ""}));
+  EXPECT_EQ(Split("", ','), (Parts{""}));
+  EXPECT_EQ(Split("no separator", ','), (Parts{"no separator"}));
+}
+
 // Lines as the viewer receives them.
 const std::string OffsetTooLarge = "SubStr Offset zu gross!\n";
 const std::string LengthTooLarge = "L\xE4nge zu gross\n";
