@@ -1,74 +1,18 @@
 // The real program, started headless.
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <initializer_list>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "game/ProgramTestSupport.h"
 #include "tests/support/ViewerListener.h"
-
-extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// Runs the program and returns its exit status (-1 when it did not exit).
-int RunProgram(const std::string& program) {
-  std::vector<char> path(program.begin(), program.end());
-  path.push_back('\0');
-  char* argv[] = {path.data(), nullptr};
-  pid_t pid = 0;
-  if (posix_spawn(&pid, path.data(), nullptr, nullptr, argv, environ) != 0) return -1;
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-  return WEXITSTATUS(status);
-}
-
-// A program directory of its own under `directory`: the program, its
-// configuration and the named plug-ins.
-fs::path CopyProgram(const fs::path& directory, std::initializer_list<const char*> plugins) {
-  fs::create_directory(directory);
-  const fs::path built = fs::path(STACKRAID_PROGRAM).parent_path();
-  for (const char* file : {"stackraid", "corvane.cfg"}) fs::copy_file(built / file, directory / file);
-  for (const char* file : plugins) fs::copy_file(built / file, directory / file);
-  return directory;
-}
-
-// Runs the program with a key script, a fixed frame time and seed.
-int RunScripted(const std::string& program, const char* script) {
-  setenv("STACKRAID_FRAME_TIME", "0.02", 1);
-  setenv("STACKRAID_SEED", "1", 1);
-  setenv("STACKRAID_SCRIPT", script, 1);
-  const int status = RunProgram(program);
-  for (const char* name : {"STACKRAID_FRAME_TIME", "STACKRAID_SEED", "STACKRAID_SCRIPT"}) unsetenv(name);
-  return status;
-}
-
-// A 640 x 480 24-bit screenshot's pixels of a colour in rows top to bottom
-// - 1 (rows are stored bottom-up as blue, green, red).
-int CountColourInRows(const std::vector<uint8_t>& shot, uint32_t rgb, int top, int bottom) {
-  int count = 0;
-  for (int y = top; y < bottom; ++y) {
-    const uint8_t* row = shot.data() + 18 + (479 - y) * 640 * 3;
-    for (int x = 0; x < 640; ++x)
-      count += row[3 * x] == (rgb & 0xFF) && row[3 * x + 1] == ((rgb >> 8) & 0xFF) && row[3 * x + 2] == (rgb >> 16);
-  }
-  return count;
-}
-
-std::vector<uint8_t> ReadScreenshot(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  return bytes.size() == 18u + 640 * 480 * 3 && bytes[16] == 24 ? bytes : std::vector<uint8_t>{};
-}
+using namespace stackraid::test;
 
 constexpr uint32_t ConsoleText = 0xFF00FF;
 

@@ -1,10 +1,10 @@
 // Stackraid's entry point: create the one application object's window, run
 // the main loop, and leave. A failed Create leaves no renderer, so Run
 // returns at once.
-#include "game/StackraidApp.h"
+#include "game/GameApplication.h"
 
 namespace {
-stackraid::StackraidApp application;
+stackraid::GameApplication application;
 }
 
 int main() {

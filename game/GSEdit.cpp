@@ -1,0 +1,91 @@
+#include "game/GSEdit.h"
+
+#include <memory>
+
+#include "app/EventQueue.h"
+#include "app/log/Log.h"
+#include "game/GameContext.h"
+#include "game/ObjectTypes.h"
+
+namespace stackraid {
+
+namespace {
+constexpr float EditedCopyShift = 200;
+constexpr float CellSize = 6;
+}  // namespace
+
+corvane::GameState* GSEdit::Clone() {
+  auto* clone = new GSEdit;
+  clone->name = "GSEdit";
+  return clone;
+}
+
+void GSEdit::Init() {
+  selected_ = 0;
+  const auto& types = Game().Types().Types();
+  if (types.empty()) return;  // nothing to show
+  typeName_ = types.begin()->first;
+  LoadType();
+}
+
+void GSEdit::LoadType() {
+  std::unique_ptr<GameObject> spawned(Game().Types().SpawnObject(typeName_, UnsetColour, 0));
+  object_ = *spawned;
+  object_.MoveTo(320, 240);
+  offsets_.assign(object_.blocks.size(), Offset{});
+}
+
+void GSEdit::NextType() {
+  const auto& types = Game().Types().Types();
+  if (types.empty()) return;
+  auto current = types.find(typeName_);
+  auto next = current == types.end() ? types.begin() : std::next(current);
+  if (next == types.end()) next = types.begin();
+  typeName_ = next->first;
+  LoadType();
+  selected_ = 0;
+}
+
+void GSEdit::WriteFrameRows() const {
+  for (size_t i = 0; i < offsets_.size(); ++i) {
+    if (offsets_[i].dx != 0 || offsets_[i].dy != 0)
+      corvane::LogInfo("#%d,%d,%d", static_cast<int>(i), offsets_[i].dx, offsets_[i].dy);
+  }
+}
+
+void GSEdit::Update(float) {
+  // A type without blocks has nothing to select or move.
+  const int count = static_cast<int>(offsets_.size());
+  if (count > 0) {
+    if (KeyPressed(game_key::One)) selected_ = (selected_ + 1) % count;
+    if (KeyPressed(game_key::Two)) selected_ = (selected_ + count - 1) % count;
+    Offset& offset = offsets_[static_cast<size_t>(selected_)];
+    if (KeyPressed(game_key::Left)) --offset.dx;
+    if (KeyPressed(game_key::Right)) ++offset.dx;
+    if (KeyPressed(game_key::Up)) --offset.dy;
+    if (KeyPressed(game_key::Down)) ++offset.dy;
+  }
+  if (KeyPressed(game_key::D)) WriteFrameRows();
+  if (KeyPressed(game_key::KeypadPlus)) NextType();
+  if (KeyPressed(game_key::Escape)) corvane::CEventQueue::Instance().PostEvent("App.ChangeState", "GSMenu");
+}
+
+void GSEdit::Render(corvane::IRenderer2d* renderer) {
+  const uint32_t alpha = static_cast<uint32_t>(static_cast<int>(object_.alpha)) << 24;
+  size_t index = 0;
+  for (const PixelBlock& block : object_.blocks) {
+    const Vec2 base = block.positions.empty() ? Vec2{} : block.positions.front();
+    const uint32_t colour = (block.colour & 0x00FFFFFFu) | alpha;
+    DrawBlock(*renderer, Game(), block, {object_.GetX() + base.x, object_.GetY() + base.y}, 0, colour);
+    const Offset& offset = offsets_[index];
+    const uint32_t editedColour =
+        static_cast<int>(index) == selected_ ? colour : (block.colour & 0x00FFFFFFu) | 0x80000000u;
+    DrawBlock(*renderer, Game(), block,
+              {object_.GetX() + EditedCopyShift + CellSize * static_cast<float>(offset.dx) + base.x,
+               object_.GetY() + CellSize * static_cast<float>(offset.dy) + base.y},
+              0, editedColour);
+    ++index;
+  }
+}
+
+}  // namespace stackraid

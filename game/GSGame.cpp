@@ -1,0 +1,202 @@
+#include "game/GSGame.h"
+
+#include <cmath>
+
+#include "app/EventQueue.h"
+#include "app/SoundInterface.h"
+#include "game/Collision.h"
+#include "game/GameContext.h"
+#include "game/ObjectTypes.h"
+#include "text/FormatString.h"
+#include "text/Strings.h"
+
+namespace stackraid {
+
+namespace {
+constexpr uint32_t BannerColour = 0xFF9FAECF;
+constexpr uint32_t DigitColour = 0xFFC0C0C0;
+constexpr float LetterSpacing = 25;
+constexpr float PlayerLeft = 40, PlayerRight = 600;
+
+void BackToMenu() { corvane::CEventQueue::Instance().PostEvent("App.ChangeState", "GSMenu"); }
+}  // namespace
+
+GSGame::GSGame() : world_(Game().Types(), this) {}
+
+GSGame::~GSGame() { bannerLetters_.clear(); }
+
+corvane::GameState* GSGame::Clone() {
+  auto* clone = new GSGame;
+  clone->name = "GSGame";
+  return clone;
+}
+
+void GSGame::Init() {
+  noCannonTimer_ = NoCannonSeconds;
+  channels_.Reset();
+  score_ = 0;
+  stepAccumulator_ = 0;
+  collisionHold_ = 0;
+  fireCooldown_ = 0;
+  wave_ = 1;
+  world_.LoadLevel(wave_);
+  SetUpPlayer();
+  StartWave();
+}
+
+void GSGame::SetUpPlayer() {
+  GameObject* player = world_.SpawnAt("player", 0xFFFFFFFF, 0);
+  if (!player) return;
+  player->killPercentage = 50;
+  world_.player = player;
+  player->MoveTo(320, 410);
+}
+
+void GSGame::Exit() {
+  bannerLetters_.clear();
+  world_.ClearWorld();
+}
+
+void GSGame::StartWave() {
+  const std::string text = (corvane::FormatString("wave %1%") % wave_).Str();
+  // Unsigned, as the centring has always been computed.
+  const uint32_t startX = static_cast<uint32_t>(640 - 25 * static_cast<int64_t>(text.size())) >> 1;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == ' ') continue;
+    GameObject* letter = Game().Types().SpawnObject(corvane::Format("letter%c", text[i]), BannerColour, 0);
+    letter->MoveTo(static_cast<float>(i) * LetterSpacing + static_cast<float>(startX), 200);
+    bannerLetters_.push_back(letter);
+    world_.AddObject(letter);
+  }
+  bannerTimer_ = BannerSeconds;
+}
+
+void GSGame::HoldForBanner() {
+  collisionHold_ = BannerSeconds;
+  bannerTimer_ = BannerSeconds;
+  world_.introTimer = BannerSeconds;
+}
+
+bool GSGame::AdvanceWave(bool clearWorld) {
+  GameObject* player = world_.player;
+  ++wave_;
+  world_.RemoveObject(player);
+  if (clearWorld) {
+    bannerLetters_.clear();
+    world_.ClearWorld();
+  }
+  if (!world_.LoadLevel(wave_)) {
+    delete player;
+    world_.player = nullptr;
+    BackToMenu();
+    return false;
+  }
+  PlaySound("Level.Done", 5);
+  if (player) {
+    // Re-added after the new wave's objects, with one lost block back.
+    world_.AddObject(player);
+    player->RegrowBlock();
+  }
+  return true;
+}
+
+void GSGame::Update(float dt) {
+  if (KeyPressed(game_key::Escape)) {
+    BackToMenu();
+    return;
+  }
+  if (KeyPressed(game_key::N)) {
+    if (world_.player && !AdvanceWave(true)) return;
+    StartWave();
+    HoldForBanner();
+    return;
+  }
+  if (bannerTimer_ > 0) {
+    world_.introTimer = bannerTimer_;
+    bannerTimer_ -= dt;
+    if (bannerTimer_ <= 0) EndBanner();
+  }
+  if (fireCooldown_ > 0) fireCooldown_ = std::max(0.0f, fireCooldown_ - dt);
+  ControlPlayer(dt);
+
+  stepAccumulator_ += dt;
+  while (stepAccumulator_ >= World::StepSeconds) {
+    world_.StepPhysics();
+    stepAccumulator_ -= World::StepSeconds;
+  }
+  world_.UpdateFrame(dt);
+  if (GameObject* player = world_.player) {
+    if (player->GetX() < PlayerLeft) player->SetX(PlayerLeft);
+    if (player->GetX() > PlayerRight) player->SetX(PlayerRight);
+  }
+
+  if (collisionHold_ > 0) {
+    collisionHold_ -= dt;
+    if (collisionHold_ > 0) return;
+    collisionHold_ = 0;
+  }
+  if (bannerTimer_ > 0) return;
+  if (world_.WaveCleared()) {
+    if (!AdvanceWave(false)) return;
+    StartWave();
+    HoldForBanner();
+    return;
+  }
+  CollisionPass(world_, score_);
+}
+
+void GSGame::EndBanner() {
+  for (GameObject* letter : bannerLetters_) {
+    world_.Explode(*letter);
+    world_.RemoveDeadObject(letter);
+  }
+  bannerLetters_.clear();
+  bannerTimer_ = 0;
+  for (GameObject* object : world_.Objects()) object->sleeping = false;
+}
+
+void GSGame::ControlPlayer(float dt) {
+  GameObject* player = world_.player;
+  if (!player) return;
+  if (player->cannons.empty() && noCannonTimer_ > 0) {
+    noCannonTimer_ -= dt;
+    if (noCannonTimer_ <= 0) {
+      world_.Explode(*player);
+      player->dead = true;
+    }
+  }
+  player->acceleration = {};
+  if (KeyHeld(game_key::Left)) player->acceleration.x -= 1000;
+  if (KeyHeld(game_key::Right)) player->acceleration.x += 1000;
+  if (bannerTimer_ == 0 && fireCooldown_ == 0 && KeyHeld(game_key::Space)) {
+    fireCooldown_ = FireCooldownSeconds;
+    if (world_.Fire(*player, "playershot", 200, player->angle + 180, 1)) PlaySound("Fire", 2);
+  }
+}
+
+void GSGame::Render(corvane::IRenderer2d* renderer) {
+  world_.DrawWorld(*renderer, Game());
+  DrawDigits(*renderer, (corvane::FormatString("%01:6%") % score_).Str(), 15);
+  const std::string wave = (corvane::FormatString("%1%") % wave_).Str();
+  DrawDigits(*renderer, wave, 625 - LetterSpacing * static_cast<float>(wave.size() - 1));
+}
+
+void GSGame::DrawDigits(corvane::IRenderer2d& renderer, const std::string& digits, float x) const {
+  for (size_t i = 0; i < digits.size(); ++i) {
+    GameObject* digit = Game().Types().SpawnObject(corvane::Format("letter%d", digits[i] - '0'), DigitColour, 0);
+    digit->MoveTo(x + LetterSpacing * static_cast<float>(i), 20);
+    DrawObject(renderer, Game(), *digit);
+    delete digit;
+  }
+}
+
+void GSGame::PlaySound(const std::string& name, int priority) {
+  if (corvane::ISoundPlugin* sound = Game().Sound())
+    channels_.Play(*sound, Game().FindSound(name), static_cast<uint32_t>(priority));
+}
+
+void GSGame::PlaySoundDirect(const std::string& name) {
+  if (corvane::ISoundPlugin* sound = Game().Sound()) sound->Play(Game().FindSound(name), 0);
+}
+
+}  // namespace stackraid

@@ -1,0 +1,62 @@
+#pragma once
+// The play state: the player's ship, the waves of the level files with
+// their banners, firing, physics, collisions, score and sounds.
+#include <vector>
+
+#include "app/StateStack.h"
+#include "game/SoundChannels.h"
+#include "game/World.h"
+
+namespace stackraid {
+
+class GSGame : public corvane::GameState, public WorldHost {
+ public:
+  static constexpr float BannerSeconds = 5;
+  static constexpr float FireCooldownSeconds = 0.15f;
+  static constexpr float NoCannonSeconds = 3;
+
+  GSGame();
+  ~GSGame() override;
+
+  corvane::GameState* Clone() override;
+  void Init() override;
+  void Exit() override;
+  void Render(corvane::IRenderer2d* renderer) override;
+  void Update(float dt) override;
+
+  // WorldHost: the prioritised channels, and straight plays.
+  void PlaySound(const std::string& name, int priority) override;
+  void PlaySoundDirect(const std::string& name) override;
+
+  // Shows the banner of the current wave.
+  void StartWave();
+
+  World& GetWorld() { return world_; }
+  int Score() const { return score_; }
+  int Wave() const { return wave_; }
+  float BannerTimer() const { return bannerTimer_; }
+
+ private:
+  void SetUpPlayer();
+  // The banner is over: its letters burst and the wave's objects wake.
+  void EndBanner();
+  void ControlPlayer(float dt);
+  // Loads the next wave with the player carried over; false (and back to
+  // the menu) when there is none.
+  bool AdvanceWave(bool clearWorld);
+  void HoldForBanner();
+  void DrawDigits(corvane::IRenderer2d& renderer, const std::string& digits, float x) const;
+
+  float stepAccumulator_ = 0;
+  World world_;
+  int wave_ = 1;
+  float collisionHold_ = 0;
+  float bannerTimer_ = BannerSeconds;
+  int score_ = 0;
+  std::vector<GameObject*> bannerLetters_;  // owned by the world
+  SoundChannels channels_;
+  float fireCooldown_ = 0;
+  float noCannonTimer_ = NoCannonSeconds;
+};
+
+}  // namespace stackraid

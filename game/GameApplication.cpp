@@ -1,0 +1,57 @@
+#include "game/GameApplication.h"
+
+#include <cstdlib>
+#include <ctime>
+
+#include "app/ClassFactory.h"
+#include "app/ScriptedRun.h"
+#include "game/GSEdit.h"
+#include "game/GSGame.h"
+#include "game/GSMenu.h"
+#include "render/common/IRenderer2d.h"
+
+namespace stackraid {
+
+namespace {
+template <typename State>
+void RegisterState(const char* name) {
+  corvane::ClassFactory::Instance().RegisterFactory(name, [] { return new State; }, true);
+}
+}  // namespace
+
+void RegisterGameStates() {
+  RegisterState<GSMenu>("GSMenu");
+  RegisterState<GSGame>("GSGame");
+  RegisterState<GSEdit>("GSEdit");
+}
+
+GameApplication::GameApplication() {
+  assetProjectName_ = "Stackraid.assetproject";
+  SetGame(this);
+  RegisterGameStates();
+}
+
+GameApplication::~GameApplication() { SetGame(nullptr); }
+
+bool GameApplication::InitInstance() {
+  // A scripted run keeps the seed it was given, so it plays the same way.
+  std::srand(corvane::SeedFromEnvironment().value_or(static_cast<unsigned>(std::time(nullptr))));
+  types_.LoadObjectTypes();
+  corvane::FactoryObject* menu = corvane::ClassFactory::Instance().CreateByName("GSMenu");
+  PushState(static_cast<corvane::GameState*>(menu));
+  return CTesselApp2d::InitInstance();
+}
+
+void GameApplication::ExitInstance() {
+  while (!IsEmpty()) PopState();
+  CTesselApp2d::ExitInstance();
+}
+
+void GameApplication::Render(corvane::IRenderer2d* renderer) {
+  renderer->FillRect(0, 0, renderer->GetWidth(), renderer->GetHeight(), 0xFF000000);
+  for (corvane::GameState* state : States()) state->Render(renderer);
+}
+
+void GameApplication::Update(float) {}
+
+}  // namespace stackraid

@@ -1,0 +1,56 @@
+#pragma once
+// What the game's states need of the running program: the object types,
+// the block sections, the keyboard and the sounds. The application provides
+// it; tests may put their own in its place.
+#include <string>
+
+#include "game/BlockDrawing.h"
+
+namespace corvane {
+class IInputPlugin;
+class ISoundPlugin;
+class SoundHandle;
+}  // namespace corvane
+
+namespace stackraid {
+
+class ObjectTypeRegistry;
+
+class GameContext : public SectionSource {
+ public:
+  virtual const ObjectTypeRegistry& Types() const = 0;
+  // Null while the program has none.
+  virtual corvane::IInputPlugin* Input() const = 0;
+  virtual corvane::ISoundPlugin* Sound() const = 0;
+  // The sound asset of that name, or null.
+  virtual corvane::SoundHandle* FindSound(const std::string& name) const = 0;
+};
+
+// The context states run in; set by the application (or a test).
+GameContext& Game();
+void SetGame(GameContext* context);
+
+// Scan codes of the keys the states read.
+namespace game_key {
+constexpr int Escape = 1;
+constexpr int One = 2;
+constexpr int Two = 3;
+constexpr int E = 18;
+constexpr int P = 25;
+constexpr int S = 31;
+constexpr int D = 32;
+constexpr int C = 46;
+constexpr int N = 49;
+constexpr int Space = 57;
+constexpr int KeypadPlus = 78;
+constexpr int Up = 200;
+constexpr int Left = 203;
+constexpr int Right = 205;
+constexpr int Down = 208;
+}  // namespace game_key
+
+// Key queries that answer false while there is no input plug-in.
+bool KeyHeld(int key);
+bool KeyPressed(int key);
+
+}  // namespace stackraid

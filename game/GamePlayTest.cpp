@@ -1,0 +1,94 @@
+// The game played headless by key scripts: from the menu into a wave and
+// back, and the frame editor.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "game/ProgramTestSupport.h"
+#include "tests/support/ViewerListener.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace stackraid::test;
+
+constexpr const char* Plugins[] = {"render_soft.so", "input_plugin.so", "sound_plugin.so", "music_plugin.so"};
+
+fs::path GameDirectory(const corvane::test::ViewerListener& viewer) {
+  return CopyProgram(fs::path(viewer.Directory()) / "program",
+                     {Plugins[0], Plugins[1], Plugins[2], Plugins[3]}, true);
+}
+
+// The pixels of a rectangle differ between two screenshots.
+bool Differ(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, int left, int top, int right, int bottom) {
+  for (int y = top; y < bottom; ++y) {
+    for (int x = left; x < right; ++x) {
+      if (ShotPixel(a, x, y) != ShotPixel(b, x, y)) return true;
+    }
+  }
+  return false;
+}
+
+// Pixels that are not black in a rectangle.
+int Lit(const std::vector<uint8_t>& shot, int left, int top, int right, int bottom) {
+  int count = 0;
+  for (int y = top; y < bottom; ++y) {
+    for (int x = left; x < right; ++x) count += ShotPixel(shot, x, y) != 0;
+  }
+  return count;
+}
+
+// C starts the game; after the five-second banner Space fires at the
+// formation above the ship and the score's digits change; Esc goes back to
+// the menu, and Esc in the menu ends the program with exit code 0.
+TEST(GamePlayTest, MenuWaveScoreAndBack) {
+  corvane::test::ViewerListener viewer;
+  const fs::path program = GameDirectory(viewer);
+  const int status = RunScripted((program / "stackraid").string(),
+                                 "5 press F3;"          // shot1: the menu
+                                 "10 press C;"          // the game, wave 1 banner
+                                 "100 press F3;"        // shot2: the banner flying in
+                                 "275 press F3;"        // shot3: the wave, score 000000
+                                 "280 down Space; 480 up Space;"
+                                 "490 press F3;"        // shot4: the score after the hits
+                                 "500 press Escape;"    // back to the menu
+                                 "520 press F3;"        // shot5: the menu again
+                                 "530 press Escape",
+                                 STACKRAID_CONTENT);
+  EXPECT_EQ(status, 0);
+  std::vector<std::vector<uint8_t>> shots;
+  for (int n = 1; n <= 5; ++n) {
+    shots.push_back(ReadScreenshot(program / ("shot" + std::to_string(n) + ".tga")));
+    ASSERT_FALSE(shots.back().empty()) << "shot" << n;
+  }
+  // The menu: the title across the top, the eagle in the middle.
+  EXPECT_GT(Lit(shots[0], 130, 60, 400, 120), 200) << "title";
+  EXPECT_GT(Lit(shots[0], 290, 210, 350, 270), 50) << "eagle";
+  // The banner letters at y 200 and the score digits at the top left.
+  EXPECT_GT(Lit(shots[1], 150, 185, 500, 230), 200) << "banner";
+  EXPECT_GT(Lit(shots[2], 0, 5, 180, 45), 200) << "score digits";
+  // Hits changed the score (its digits are the only thing drawn there).
+  EXPECT_TRUE(Differ(shots[2], shots[3], 0, 5, 180, 45)) << "the score did not change";
+  // The wave number "1" at the top right stays.
+  EXPECT_FALSE(Differ(shots[2], shots[3], 600, 5, 640, 45));
+  EXPECT_GT(Lit(shots[4], 130, 60, 400, 120), 200) << "back in the menu";
+  fs::remove_all(program);
+}
+
+// E opens the editor on the first type in name order; a block moved one
+// cell left and two down gives the frame row "#0,-1,2" in the log.
+TEST(GamePlayTest, EditorWritesTheMovedBlockToTheLog) {
+  corvane::test::ViewerListener viewer;
+  const fs::path program = GameDirectory(viewer);
+  EXPECT_EQ(RunScripted((program / "stackraid").string(),
+                        "5 press E; 15 press Left; 17 press Down; 19 press Down; 21 press 1; 23 press 2;"
+                        "25 press D; 30 press Escape; 40 press Escape",
+                        STACKRAID_CONTENT),
+            0);
+  EXPECT_TRUE(viewer.WaitForLine("#0,-1,2", 5));
+  fs::remove_all(program);
+}
+
+}  // namespace

@@ -1,0 +1,382 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/GameTestSupport.h"
+#include "game/ObjectTypes.h"
+#include "game/World.h"
+#include "tests/support/ViewerListener.h"
+#include "text/TestDirectory.h"
+
+namespace stackraid {
+namespace {
+
+namespace test = corvane::test;
+
+// Runs each test inside a fresh directory with a data/ folder for level
+// files, with a registry of a few types and an empty world.
+class LevelTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_FALSE(dir.Path().empty());
+    inDirectory = std::make_unique<stackraid::test::WorkingDirectory>(dir.Path());
+    ASSERT_TRUE(viewer.IsListening());
+
+    // U: unset Normal, 1: Cannon1 (white), ": Cannon2 (unset).
+    types.AddDefinition("ship", "enemy\nxswing\n#U1\"\n");
+    types.AddDefinition("rock", "enemy\n#X\n");
+    types.AddDefinition("player", "player\n#1\n");
+  }
+  void Level(int number, const std::string& text) {
+    dir.MakeFile("data/level" + std::to_string(number) + ".txt", text);
+  }
+  GameObject* At(size_t index) const { return world.Objects().at(index); }
+
+  test::TestDirectory dir;
+  std::unique_ptr<stackraid::test::WorkingDirectory> inDirectory;
+  test::ViewerListener viewer;
+  ObjectTypeRegistry types;
+  World world{types};
+};
+
+std::vector<float> Xs(const World& world) {
+  std::vector<float> xs;
+  for (const GameObject* object : world.Objects()) xs.push_back(object->GetX());
+  return xs;
+}
+
+// The index of every cannon block within its object's blocks.
+std::vector<int> CannonIndices(const GameObject& object) {
+  std::vector<int> indices;
+  for (const PixelBlock* cannon : object.cannons) {
+    int index = 0;
+    for (const PixelBlock& block : object.blocks) {
+      if (&block == cannon) indices.push_back(index);
+      ++index;
+    }
+  }
+  return indices;
+}
+
+TEST_F(LevelTest, EveryKeyOfAnObjectLine) {
+  Level(1,
+        "ship x=100,y=50,angle=45,killpercentage=30,name=boss,speedx=3,speedy=-4,group=7,"
+        "extra=rock,extra=ship,color=FF00FF00,size=1,param1=5,param2=6,param3=-7,speed=12.5,"
+        "offset=0.25,newx=rand40to600,spawnparam=726f636b,sleeping=0,unknown=3\n");
+  ASSERT_TRUE(world.LoadLevel(1));
+  ASSERT_EQ(world.Objects().size(), 1u);
+  const GameObject& ship = *At(0);
+  EXPECT_EQ(ship.kind, ObjectKind::Enemy);
+  EXPECT_EQ(ship.position, (Vec2{100, 50}));
+  EXPECT_EQ(ship.startPosition, (Vec2{100, 50}));
+  EXPECT_EQ(ship.angle, 45);
+  EXPECT_EQ(ship.killPercentage, 30);
+  EXPECT_EQ(ship.name, "boss");
+  EXPECT_EQ(ship.velocity, (Vec2{3, -4}));
+  EXPECT_EQ(ship.groupId, 7);
+  EXPECT_EQ(ship.extras, (std::vector<std::string>{"rock", "ship"}));
+  EXPECT_TRUE(ship.sleeping);
+  // Size 1: double scale, Small blocks with 5 hit points; the colour
+  // replaces the unset ones.
+  std::vector<uint32_t> colours;
+  for (const PixelBlock& block : ship.blocks) {
+    colours.push_back(block.colour);
+    EXPECT_EQ(block.size, BlockSize::Small);
+    EXPECT_EQ(block.hitPoints, 5);
+  }
+  EXPECT_EQ(colours, (std::vector<uint32_t>{0xFF00FF00, 0xFFFFFFFF, 0xFF00FF00}));
+  EXPECT_EQ(ship.blocks.front().positions.front(), (Vec2{-12, 0}));
+  // Difficulty 10: both cannon kinds fire.
+  EXPECT_EQ(CannonIndices(ship), (std::vector<int>{1, 2}));
+  // No behaviour item: the parameters go to the definition's xswing.
+  ASSERT_EQ(ship.behaviours.size(), 1u);
+  const Behaviour& swing = ship.behaviours.front();
+  EXPECT_EQ(swing.type, BehaviourType::XSwing);
+  EXPECT_EQ(swing.param1, 5);
+  EXPECT_EQ(swing.param2, 6);
+  EXPECT_EQ(swing.param3, -7);
+  EXPECT_EQ(swing.speed, 12.5f);
+  EXPECT_EQ(swing.phase, 0.25f);
+  EXPECT_EQ(swing.newx, "rand40to600");
+  EXPECT_EQ(swing.spawnparam, "726f636b");
+  EXPECT_TRUE(swing.sleeping);
+  EXPECT_EQ(world.player, nullptr);
+  EXPECT_TRUE(viewer.Lines().empty());
+}
+
+TEST_F(LevelTest, KeysApplyInOrder) {
+  Level(1,
+        "rock x=10,x=20,y=5\n"
+        "rock name=a,name=b\n"
+        "ship speed=1,speed=2\n");
+  ASSERT_TRUE(world.LoadLevel(1));
+  ASSERT_EQ(world.Objects().size(), 3u);
+  EXPECT_EQ(At(0)->position, (Vec2{20, 5}));
+  EXPECT_EQ(At(1)->name, "b");
+  EXPECT_EQ(At(2)->behaviours.front().speed, 2);
+}
+
+TEST_F(LevelTest, ColourAndSizeAreReadBeforeTheObjectExists) {
+  // The last size and colour win wherever they stand.
+  Level(1, "ship x=1,size=2,color=#123456,size=0,color=0xFF00FFFF\nship size=2\n");
+  ASSERT_TRUE(world.LoadLevel(1));
+  const GameObject& normal = *At(0);
+  EXPECT_EQ(normal.blocks.front().size, BlockSize::Tiny);
+  EXPECT_EQ(normal.blocks.front().hitPoints, 1);
+  EXPECT_EQ(normal.blocks.front().colour, 0xFF00FFFFu);
+  const GameObject& large = *At(1);
+  EXPECT_EQ(large.blocks.front().size, BlockSize::Large);
+  EXPECT_EQ(large.blocks.front().hitPoints, 10);
+  EXPECT_EQ(large.blocks.front().colour, 0xFFFFFFFFu);  // the default colour
+  EXPECT_EQ(large.blocks.front().positions.front(), (Vec2{-24, 0}));
+}
+
+TEST_F(LevelTest, AColourWithoutTopByteIsNotForced) {
+  Level(1, "ship color=123456\n");
+  ASSERT_TRUE(world.LoadLevel(1));
+  EXPECT_EQ(At(0)->blocks.front().colour, 0x00123456u);
+}
+
+TEST_F(LevelTest, ItemsAreTrimmedAsAWhole) {
+  Level(1, "rock   x=5 ,  y=7  , x =9,name= a b \n");
+  ASSERT_TRUE(world.LoadLevel(1));
+  EXPECT_EQ(At(0)->position, (Vec2{5, 7}));
+  EXPECT_EQ(At(0)->name, " a b");
+}
+
+TEST_F(LevelTest, ParametersFollowTheirBehaviourItem) {
+  Level(1,
+        "ship param1=1,behaviour=nosuchthing,param1=2\nrock param1=5,speed=3,sleeping=1,newx=4\n");
+  ASSERT_TRUE(world.LoadLevel(1));
+  ASSERT_EQ(At(0)->behaviours.size(), 1u);
+  EXPECT_EQ(At(0)->behaviours.front().param1, 2);
+  EXPECT_TRUE(At(1)->behaviours.empty());
+  EXPECT_EQ(viewer.Lines(), std::vector<std::string>{"Invalid Behaviour type: nosuchthing\n"});
+}
+
+TEST_F(LevelTest, ABehaviourItemAppendsANewBehaviour) {
+  Level(1, "ship param1=1,behaviour=leftinvader,param1=2,speed=10,behaviour=rotate,param2=3\n");
+  ASSERT_TRUE(world.LoadLevel(1));
+  const std::vector<Behaviour>& behaviours = At(0)->behaviours;
+  ASSERT_EQ(behaviours.size(), 3u);
+  EXPECT_EQ(behaviours[0].type, BehaviourType::XSwing);
+  EXPECT_EQ(behaviours[0].param1, 1);
+  EXPECT_EQ(behaviours[1].type, BehaviourType::LeftInvader);
+  EXPECT_EQ(behaviours[1].param1, 2);
+  EXPECT_EQ(behaviours[1].speed, 10);
+  EXPECT_EQ(behaviours[2].type, BehaviourType::Rotate);
+  EXPECT_EQ(behaviours[2].param1, 0);
+  EXPECT_EQ(behaviours[2].param2, 3);
+  EXPECT_EQ(behaviours[2].speed, 40);
+  EXPECT_TRUE(viewer.Lines().empty());
+}
+
+TEST_F(LevelTest, AttachMoveFindsTheFirstObjectOfThatName) {
+  Level(1,
+        "rock name=base,x=10\n"
+        "rock name=base,x=99\n"
+        "rock x=5,attachmove=base,x=7\n"
+        "rock attachmove=nobody\n");
+  ASSERT_TRUE(world.LoadLevel(1));
+  GameObject* base = At(0);
+  GameObject* child = At(2);
+  EXPECT_EQ(child->parent, base);
+  EXPECT_EQ(base->attached, std::vector<GameObject*>{child});
+  EXPECT_TRUE(At(1)->attached.empty());
+  EXPECT_EQ(At(3)->parent, nullptr);
+  EXPECT_EQ(child->GetX(), 7);
+  base->MoveBy(1, 0);
+  EXPECT_EQ(child->GetX(), 8);
+}
+
+TEST_F(LevelTest, ThePlayerLineSetsThePlayer) {
+  Level(1, "rock x=1\nplayer x=320,y=440\n");
+  ASSERT_TRUE(world.LoadLevel(1));
+  EXPECT_EQ(world.player, At(1));
+  EXPECT_EQ(world.player->kind, ObjectKind::Player);
+  EXPECT_EQ(CannonIndices(*world.player), std::vector<int>{0});
+}
+
+TEST_F(LevelTest, DifficultyIsStoredAndGatesCannon2) {
+  world.difficulty = 3;
+  Level(1, "difficulty 1\nship x=1\ndifficulty 5\nship x=2\n");
+  ASSERT_TRUE(world.LoadLevel(1));
+  EXPECT_EQ(world.difficulty, 5);
+  EXPECT_EQ(CannonIndices(*At(0)), std::vector<int>{1});
+  EXPECT_EQ(CannonIndices(*At(1)), (std::vector<int>{1, 2}));
+}
+
+TEST_F(LevelTest, DifficultyStartsAtTenForEveryFile) {
+  world.difficulty = 1;
+  Level(1, "ship x=1\n");
+  ASSERT_TRUE(world.LoadLevel(1));
+  EXPECT_EQ(world.difficulty, 10);
+  EXPECT_EQ(CannonIndices(*At(0)), (std::vector<int>{1, 2}));
+}
+
+TEST_F(LevelTest, DefaultKillPercentage) {
+  Level(1,
+        "rock x=1\n"
+        "killpercentage 50\n"
+        "rock x=2\n"
+        "rock x=3,killpercentage=0\n"
+        "rock x=4,killpercentage=20\n");
+  Level(2, "rock x=5\n");
+  ASSERT_TRUE(world.LoadLevel(1));
+  ASSERT_TRUE(world.LoadLevel(2));
+  std::vector<int> percentages;
+  for (const GameObject* object : world.Objects()) percentages.push_back(object->killPercentage);
+  EXPECT_EQ(percentages, (std::vector<int>{100, 50, 50, 20, 100}));
+}
+
+TEST_F(LevelTest, GroupsSpanTheWholeWorld) {
+  Level(1, "rock x=1,group=3\nrock x=2,group=3\nrock x=3,group=4\nrock x=4\n");
+  Level(2, "rock x=5,group=3\nrock x=6,group=5\n");
+  ASSERT_TRUE(world.LoadLevel(1));
+  EXPECT_EQ(At(0)->groupMembers, (std::vector<GameObject*>{At(0), At(1)}));
+  ASSERT_TRUE(world.LoadLevel(2));
+  const std::vector<GameObject*> three{At(0), At(1), At(4)};
+  EXPECT_EQ(At(0)->groupMembers, three);
+  EXPECT_EQ(At(1)->groupMembers, three);
+  EXPECT_EQ(At(4)->groupMembers, three);
+  EXPECT_EQ(At(2)->groupMembers, std::vector<GameObject*>{At(2)});
+  EXPECT_TRUE(At(3)->groupMembers.empty());
+  EXPECT_EQ(At(5)->groupMembers, std::vector<GameObject*>{At(5)});
+  // The group moves together.
+  At(0)->MoveGroupBy(10, 0);
+  EXPECT_EQ(Xs(world), (std::vector<float>{11, 12, 3, 4, 15, 6}));
+}
+
+TEST_F(LevelTest, UnknownWordsAreLoggedAndSkipped) {
+  Level(1,
+        "bogus 12\n"
+        "missing x=5,y=6\n"
+        "nospace\n"
+        "\n"
+        "shootchance 40\n"
+        "Rock x=1\n"
+        "rock x=2\n");
+  ASSERT_TRUE(world.LoadLevel(1));
+  EXPECT_EQ(Xs(world), std::vector<float>{2});
+  EXPECT_EQ(viewer.Lines(),
+            (std::vector<std::string>{"Unknown Object: bogus\n", "Unknown Object: missing\n",
+                                      "Unknown Object: Rock\n"}));
+}
+
+TEST_F(LevelTest, LevelFilesAppendAndReadCrLfLines) {
+  Level(1, "rock x=1,name=first\r\nrock x=2,name=second\r\nrock x=3");
+  world.AddObject(types.SpawnObject("rock", 0, 0));
+  ASSERT_TRUE(world.LoadLevel(1));
+  EXPECT_EQ(Xs(world), (std::vector<float>{0, 1, 2, 3}));
+  EXPECT_EQ(At(2)->name, "second");
+  EXPECT_FALSE(At(0)->sleeping);
+  EXPECT_TRUE(At(3)->sleeping);
+}
+
+TEST_F(LevelTest, AMissingLevelFileChangesNothing) {
+  Level(1, "difficulty 2\nrock x=1\n");
+  world.difficulty = 3;
+  EXPECT_FALSE(world.LoadLevel(2));
+  EXPECT_EQ(world.difficulty, 3);
+  EXPECT_TRUE(world.Objects().empty());
+  EXPECT_TRUE(viewer.Lines().empty());
+}
+
+TEST_F(LevelTest, RandomValuesInObjectLines) {
+  std::srand(7);
+  const int expected = 100 + std::rand() % 201;
+  std::srand(7);
+  Level(1, "rock x=rand100to100,y=rand300to100\n");
+  ASSERT_TRUE(world.LoadLevel(1));
+  EXPECT_EQ(At(0)->position, (Vec2{100, static_cast<float>(expected)}));
+}
+
+// ------------------------------------------------------------ EvalRandom
+
+TEST_F(LevelTest, EvalRandomRanges) {
+  std::srand(11);
+  const int first = std::rand(), second = std::rand(), third = std::rand();
+  std::srand(11);
+  EXPECT_EQ(world.EvalRandom("rand100to100"), "100");  // draws nothing
+  EXPECT_EQ(world.EvalRandom("rand300to100"), std::to_string(100 + first % 201));
+  EXPECT_EQ(world.EvalRandom("rand-5to5"), std::to_string(-5 + second % 11));
+  EXPECT_EQ(world.EvalRandom("rand40to600"), std::to_string(40 + third % 561));
+}
+
+TEST_F(LevelTest, EvalRandomChoices) {
+  std::srand(5);
+  const int first = std::rand(), second = std::rand();
+  std::srand(5);
+  const char* items[] = {"100", "320", "540"};
+  EXPECT_EQ(world.EvalRandom("rand100;320;540"), items[first % 3]);
+  const char* spaced[] = {"a", " b"};
+  EXPECT_EQ(world.EvalRandom("randa; b"), spaced[second % 2]);  // items are not trimmed
+  EXPECT_EQ(world.EvalRandom("randsingle"), "single");
+}
+
+TEST_F(LevelTest, EvalRandomLeavesOtherTextsAlone) {
+  EXPECT_EQ(world.EvalRandom("rand"), "");
+  EXPECT_EQ(world.EvalRandom("Rand1to5"), "Rand1to5");
+  EXPECT_EQ(world.EvalRandom(" rand1to5"), " rand1to5");
+  EXPECT_EQ(world.EvalRandom("ran"), "ran");
+  EXPECT_EQ(world.EvalRandom(""), "");
+  EXPECT_EQ(world.EvalRandom("42"), "42");
+}
+
+TEST_F(LevelTest, EvalRandomSurvivesHugeRanges) {
+  const std::string value = world.EvalRandom("rand-9223372036854775808to9223372036854775807");
+  EXPECT_FALSE(value.empty());
+}
+
+// ------------------------------------------------- spawning and look-ups
+
+TEST_F(LevelTest, SpawnAtArmsEveryCannonAtAnyDifficulty) {
+  world.difficulty = 1;
+  GameObject* ship = world.SpawnAt("ship", 0xFF112233, 1);
+  ASSERT_EQ(world.Objects(), std::vector<GameObject*>{ship});
+  EXPECT_EQ(CannonIndices(*ship), (std::vector<int>{1, 2}));
+  EXPECT_EQ(ship->blocks.front().colour, 0xFF112233u);
+  EXPECT_EQ(ship->blocks.front().hitPoints, 1);  // no size adjustment
+  EXPECT_FALSE(ship->sleeping);
+}
+
+TEST_F(LevelTest, ParseObjectLineNeedsASpaceAndAKnownType) {
+  EXPECT_EQ(world.ParseObjectLine("rock"), nullptr);
+  EXPECT_EQ(world.ParseObjectLine("boulder x=1"), nullptr);
+  EXPECT_TRUE(world.Objects().empty());
+  GameObject* rock = world.ParseObjectLine("rock x=3");
+  ASSERT_NE(rock, nullptr);
+  EXPECT_EQ(world.Objects(), std::vector<GameObject*>{rock});
+  EXPECT_EQ(rock->killPercentage, 0);  // only LoadLevel gives the default
+  EXPECT_TRUE(viewer.Lines().empty());
+}
+
+TEST_F(LevelTest, ApplySpawnSettings) {
+  GameObject* ship = types.SpawnObject("ship", 0xFF00FF00, 2);
+  world.AddObject(ship);
+  ship->blocks.front().colour = UnsetColour;
+  world.difficulty = 2;
+  world.ApplySpawnSettings(*ship, 0xFF445566, 2);
+  EXPECT_EQ(ship->blocks.front().colour, 0xFF445566u);
+  for (const PixelBlock& block : ship->blocks) EXPECT_EQ(block.hitPoints, 10);
+  EXPECT_EQ(CannonIndices(*ship), (std::vector<int>{1, 2}));
+}
+
+TEST_F(LevelTest, FindByName) {
+  GameObject* first = world.SpawnAt("rock", 0, 0);
+  GameObject* second = world.SpawnAt("rock", 0, 0);
+  GameObject* third = world.SpawnAt("rock", 0, 0);
+  second->name = "x";
+  third->name = "x";
+  EXPECT_EQ(world.FindByName("x"), second);
+  EXPECT_EQ(world.FindByName(""), first);
+  EXPECT_EQ(world.FindByName("y"), nullptr);
+}
+
+}  // namespace
+}  // namespace stackraid

@@ -1,0 +1,85 @@
+#pragma once
+// Running the real program in tests: a program directory of its own, key
+// scripts with a fixed frame time and seed, and reading its screenshots.
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <iterator>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace stackraid::test {
+
+namespace fs = std::filesystem;
+
+// Runs the program (in `directory` when one is given) and returns its exit
+// status, or -1 when it did not exit.
+inline int RunProgram(const std::string& program, const fs::path& directory = {}) {
+  std::vector<char> path(program.begin(), program.end());
+  path.push_back('\0');
+  char* argv[] = {path.data(), nullptr};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (!directory.empty()) posix_spawn_file_actions_addchdir_np(&actions, directory.c_str());
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, path.data(), &actions, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) return -1;
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+// A program directory of its own under `directory`: the program, its
+// configuration, the named plug-ins and, when asked, the game's media.
+inline fs::path CopyProgram(const fs::path& directory, std::initializer_list<const char*> plugins,
+                            bool withMedia = false) {
+  fs::create_directory(directory);
+  const fs::path built = fs::path(STACKRAID_PROGRAM).parent_path();
+  for (const char* file : {"stackraid", "corvane.cfg"}) fs::copy_file(built / file, directory / file);
+  for (const char* file : plugins) fs::copy_file(built / file, directory / file);
+  if (withMedia) fs::copy(built / "media", directory / "media", fs::copy_options::recursive);
+  return directory;
+}
+
+// Runs the program with a key script, a fixed frame time and seed.
+inline int RunScripted(const std::string& program, const char* script, const fs::path& directory = {}) {
+  setenv("STACKRAID_FRAME_TIME", "0.02", 1);
+  setenv("STACKRAID_SEED", "1", 1);
+  setenv("STACKRAID_SCRIPT", script, 1);
+  const int status = RunProgram(program, directory);
+  for (const char* name : {"STACKRAID_FRAME_TIME", "STACKRAID_SEED", "STACKRAID_SCRIPT"}) unsetenv(name);
+  return status;
+}
+
+// A 640 x 480 screenshot's 24-bit pixels, or nothing when the file is not one.
+inline std::vector<uint8_t> ReadScreenshot(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  return bytes.size() == 18u + 640 * 480 * 3 && bytes[16] == 24 ? bytes : std::vector<uint8_t>{};
+}
+
+// The pixel at (x, y) as 0xRRGGBB (rows are stored bottom-up as blue,
+// green, red).
+inline uint32_t ShotPixel(const std::vector<uint8_t>& shot, int x, int y) {
+  const uint8_t* pixel = shot.data() + 18 + ((479 - y) * 640 + x) * 3;
+  return uint32_t{pixel[2]} << 16 | uint32_t{pixel[1]} << 8 | pixel[0];
+}
+
+// How many pixels in rows top to bottom - 1 have the colour.
+inline int CountColourInRows(const std::vector<uint8_t>& shot, uint32_t rgb, int top, int bottom) {
+  int count = 0;
+  for (int y = top; y < bottom; ++y) {
+    for (int x = 0; x < 640; ++x) count += ShotPixel(shot, x, y) == rgb;
+  }
+  return count;
+}
+
+}  // namespace stackraid::test
