@@ -79,7 +79,6 @@ void FillWorld(World& world, int enemies) {
   for (GameObject* object : world.Objects()) {
     if (object->groupId >= 0) object->groupMembers = groups[static_cast<size_t>(object->groupId)];
   }
-  for (GameObject* object : world.Objects()) UpdateBehaviourFrame(object->behaviours.front(), world, *object, 0);
 }
 
 // Microseconds of one call of `phase` on a freshly filled world, best and
