@@ -4,6 +4,7 @@
 
 #include "app/EventQueue.h"
 #include "app/SoundInterface.h"
+#include "app/log/Log.h"
 #include "game/Collision.h"
 #include "game/GameContext.h"
 #include "game/ObjectTypes.h"
@@ -39,6 +40,7 @@ void GSGame::Init() {
   collisionHold_ = 0;
   fireCooldown_ = 0;
   wave_ = 1;
+  autopilot_ = Autopilot::FromEnvironment();
   world_.LoadLevel(wave_);
   SetUpPlayer();
   StartWave();
@@ -58,6 +60,7 @@ void GSGame::Exit() {
 }
 
 void GSGame::StartWave() {
+  corvane::LogInfo("GSGame: wave %d", wave_);
   const std::string text = (corvane::FormatString("wave %1%") % wave_).Str();
   // Unsigned, as the centring has always been computed.
   const uint32_t startX = static_cast<uint32_t>(640 - 25 * static_cast<int64_t>(text.size())) >> 1;
@@ -86,6 +89,7 @@ bool GSGame::AdvanceWave(bool clearWorld) {
     world_.ClearWorld();
   }
   if (!world_.LoadLevel(wave_)) {
+    corvane::LogInfo("GSGame: no level %d, back to the menu", wave_);
     delete player;
     world_.player = nullptr;
     BackToMenu();
@@ -105,7 +109,8 @@ void GSGame::Update(float dt) {
     BackToMenu();
     return;
   }
-  if (KeyPressed(game_key::N)) {
+  const PilotKeys pilot = autopilot_ ? autopilot_->Decide(world_, wave_, bannerTimer_ > 0) : PilotKeys{};
+  if (KeyPressed(game_key::N) || pilot.skip) {
     if (world_.player && !AdvanceWave(true)) return;
     StartWave();
     HoldForBanner();
@@ -117,7 +122,7 @@ void GSGame::Update(float dt) {
     if (bannerTimer_ <= 0) EndBanner();
   }
   if (fireCooldown_ > 0) fireCooldown_ = std::max(0.0f, fireCooldown_ - dt);
-  ControlPlayer(dt);
+  ControlPlayer(dt, pilot);
 
   stepAccumulator_ += dt;
   while (stepAccumulator_ >= World::StepSeconds) {
@@ -146,16 +151,18 @@ void GSGame::Update(float dt) {
 }
 
 void GSGame::EndBanner() {
-  for (GameObject* letter : bannerLetters_) {
+  // Taken out first: deleting a letter reports it back through ObjectDeleted.
+  std::vector<GameObject*> letters;
+  letters.swap(bannerLetters_);
+  for (GameObject* letter : letters) {
     world_.Explode(*letter);
     world_.RemoveDeadObject(letter);
   }
-  bannerLetters_.clear();
   bannerTimer_ = 0;
   for (GameObject* object : world_.Objects()) object->sleeping = false;
 }
 
-void GSGame::ControlPlayer(float dt) {
+void GSGame::ControlPlayer(float dt, const PilotKeys& pilot) {
   GameObject* player = world_.player;
   if (!player) return;
   if (player->cannons.empty() && noCannonTimer_ > 0) {
@@ -166,9 +173,9 @@ void GSGame::ControlPlayer(float dt) {
     }
   }
   player->acceleration = {};
-  if (KeyHeld(game_key::Left)) player->acceleration.x -= 1000;
-  if (KeyHeld(game_key::Right)) player->acceleration.x += 1000;
-  if (bannerTimer_ == 0 && fireCooldown_ == 0 && KeyHeld(game_key::Space)) {
+  if (KeyHeld(game_key::Left) || pilot.left) player->acceleration.x -= 1000;
+  if (KeyHeld(game_key::Right) || pilot.right) player->acceleration.x += 1000;
+  if (bannerTimer_ == 0 && fireCooldown_ == 0 && (KeyHeld(game_key::Space) || pilot.fire)) {
     fireCooldown_ = FireCooldownSeconds;
     if (world_.Fire(*player, "playershot", 200, player->angle + 180, 1)) PlaySound("Fire", 2);
   }
@@ -194,6 +201,8 @@ void GSGame::PlaySound(const std::string& name, int priority) {
   if (corvane::ISoundPlugin* sound = Game().Sound())
     channels_.Play(*sound, Game().FindSound(name), static_cast<uint32_t>(priority));
 }
+
+void GSGame::ObjectDeleted(const GameObject* object) { std::erase(bannerLetters_, object); }
 
 void GSGame::PlaySoundDirect(const std::string& name) {
   if (corvane::ISoundPlugin* sound = Game().Sound()) sound->Play(Game().FindSound(name), 0);

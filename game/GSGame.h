@@ -1,9 +1,11 @@
 #pragma once
 // The play state: the player's ship, the waves of the level files with
 // their banners, firing, physics, collisions, score and sounds.
+#include <optional>
 #include <vector>
 
 #include "app/StateStack.h"
+#include "game/Autopilot.h"
 #include "game/SoundChannels.h"
 #include "game/World.h"
 
@@ -27,20 +29,24 @@ class GSGame : public corvane::GameState, public WorldHost {
   // WorldHost: the prioritised channels, and straight plays.
   void PlaySound(const std::string& name, int priority) override;
   void PlaySoundDirect(const std::string& name) override;
+  // A banner letter the world deletes early (off the screen) leaves the banner.
+  void ObjectDeleted(const GameObject* object) override;
 
   // Shows the banner of the current wave.
   void StartWave();
 
   World& GetWorld() { return world_; }
   int Score() const { return score_; }
+  void SetScore(int score) { score_ = score; }
   int Wave() const { return wave_; }
   float BannerTimer() const { return bannerTimer_; }
+  const SoundChannels& Channels() const { return channels_; }
 
  private:
   void SetUpPlayer();
   // The banner is over: its letters burst and the wave's objects wake.
   void EndBanner();
-  void ControlPlayer(float dt);
+  void ControlPlayer(float dt, const PilotKeys& pilot);
   // Loads the next wave with the player carried over; false (and back to
   // the menu) when there is none.
   bool AdvanceWave(bool clearWorld);
@@ -57,6 +63,7 @@ class GSGame : public corvane::GameState, public WorldHost {
   SoundChannels channels_;
   float fireCooldown_ = 0;
   float noCannonTimer_ = NoCannonSeconds;
+  std::optional<Autopilot> autopilot_;
 };
 
 }  // namespace stackraid

@@ -85,9 +85,41 @@ TEST(GamePlayTest, EditorWritesTheMovedBlockToTheLog) {
   EXPECT_EQ(RunScripted((program / "stackraid").string(),
                         "5 press E; 15 press Left; 17 press Down; 19 press Down; 21 press 1; 23 press 2;"
                         "25 press D; 30 press Escape; 40 press Escape",
-                        STACKRAID_CONTENT),
+                        STACKRAID_CONTENT, &viewer),
             0);
   EXPECT_TRUE(viewer.WaitForLine("#0,-1,2", 5));
+  fs::remove_all(program);
+}
+
+// The autopilot plays the whole campaign from the menu: every wave starts
+// in order, the last one ends in the menu, and the menu ends the program.
+// Waves it is told to skip with N, because they are not made for it:
+constexpr const char* SkippedWaves = "";
+
+int LevelCount() {
+  int count = 0;
+  while (fs::exists(fs::path(STACKRAID_CONTENT) / "data" / ("level" + std::to_string(count + 1) + ".txt"))) ++count;
+  return count;
+}
+
+TEST(GamePlayTest, AutopilotPlaysTheCampaignToTheEnd) {
+  const int levels = LevelCount();
+  ASSERT_GT(levels, 0);
+  corvane::test::ViewerListener viewer;
+  const fs::path program = GameDirectory(viewer);
+  setenv("STACKRAID_AUTOPLAY", (std::string("skip=") + SkippedWaves).c_str(), 1);
+  // The script only ends a run that went on far too long.
+  const int status = RunScripted((program / "stackraid").string(), "150000 quit", STACKRAID_CONTENT, &viewer);
+  unsetenv("STACKRAID_AUTOPLAY");
+  EXPECT_EQ(status, 0);
+  std::vector<std::string> waves;
+  for (const std::string& line : viewer.Received()) {
+    if (line.find("GSGame: ") != std::string::npos) waves.push_back(line);
+  }
+  std::vector<std::string> expected;
+  for (int wave = 1; wave <= levels; ++wave) expected.push_back("GSGame: wave " + std::to_string(wave) + "\n");
+  expected.push_back("GSGame: no level " + std::to_string(levels + 1) + ", back to the menu\n");
+  EXPECT_EQ(waves, expected);
   fs::remove_all(program);
 }
 

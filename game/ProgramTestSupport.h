@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/ViewerListener.h"
+
 extern char** environ;
 
 namespace stackraid::test {
@@ -20,8 +22,11 @@ namespace stackraid::test {
 namespace fs = std::filesystem;
 
 // Runs the program (in `directory` when one is given) and returns its exit
-// status, or -1 when it did not exit.
-inline int RunProgram(const std::string& program, const fs::path& directory = {}) {
+// status, or -1 when it did not exit. A viewer listener given is kept
+// reading while the program runs: the log socket holds only a few lines,
+// and a program that logs more than that before anyone reads loses them.
+inline int RunProgram(const std::string& program, const fs::path& directory = {},
+                      corvane::test::ViewerListener* viewer = nullptr) {
   std::vector<char> path(program.begin(), program.end());
   path.push_back('\0');
   char* argv[] = {path.data(), nullptr};
@@ -33,8 +38,14 @@ inline int RunProgram(const std::string& program, const fs::path& directory = {}
   posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) return -1;
   int status = 0;
-  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-  return WEXITSTATUS(status);
+  for (;;) {
+    const pid_t ended = waitpid(pid, &status, viewer ? WNOHANG : 0);
+    if (ended == pid) break;
+    if (ended != 0) return -1;
+    viewer->WaitForLine("\x01never sent", 0.005);  // reads what arrives for a moment
+  }
+  if (viewer) viewer->Received();
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 // A program directory of its own under `directory`: the program, its
@@ -50,11 +61,12 @@ inline fs::path CopyProgram(const fs::path& directory, std::initializer_list<con
 }
 
 // Runs the program with a key script, a fixed frame time and seed.
-inline int RunScripted(const std::string& program, const char* script, const fs::path& directory = {}) {
+inline int RunScripted(const std::string& program, const char* script, const fs::path& directory = {},
+                       corvane::test::ViewerListener* viewer = nullptr) {
   setenv("STACKRAID_FRAME_TIME", "0.02", 1);
   setenv("STACKRAID_SEED", "1", 1);
   setenv("STACKRAID_SCRIPT", script, 1);
-  const int status = RunProgram(program, directory);
+  const int status = RunProgram(program, directory, viewer);
   for (const char* name : {"STACKRAID_FRAME_TIME", "STACKRAID_SEED", "STACKRAID_SCRIPT"}) unsetenv(name);
   return status;
 }

@@ -112,6 +112,7 @@ void World::RemoveDeadObject(GameObject* object) {
     }
   }
   RemoveObject(object);
+  if (host_) host_->ObjectDeleted(object);
   delete object;
 }
 

@@ -25,6 +25,9 @@ class WorldHost {
   virtual void PlaySound(const std::string& name, int priority) = 0;
   // Plays a sound straight through the sound plug-in (enemy fire).
   virtual void PlaySoundDirect(const std::string& name) = 0;
+  // The world is about to delete one of its objects (dead, or off the
+  // screen): the host forgets any pointer it keeps to it.
+  virtual void ObjectDeleted(const GameObject* object) { (void)object; }
 };
 
 class World {
