@@ -74,17 +74,26 @@ void CSoftRenderClass::FillRect(int x, int y, int width, int height, uint32_t co
   const int64_t top = std::max<int64_t>(int64_t{y} + origin_.y, clip.top);
   const int64_t right = std::min<int64_t>(int64_t{x} + origin_.x + width - 1, clip.right);
   const int64_t bottom = std::min<int64_t>(int64_t{y} + origin_.y + height - 1, clip.bottom);
-  const bool opaque = (color >> 24) == 255;
-  const uint32_t opaqueValue = ReduceColour(color & 0xFFFFFF, depth_);
-  for (int64_t row = top; row <= bottom; ++row) {
-    for (int64_t column = left; column <= right; ++column) {
-      const int px = static_cast<int>(column), py = static_cast<int>(row);
-      if (opaque) {
-        page_.PutDirectPixel(px, py, opaqueValue);
+  if (left > right || top > bottom) return;
+  if ((color >> 24) == 255) {
+    // Opaque: whole rows of the page's own value (a clear of the screen is
+    // the commonest drawing of all).
+    const uint32_t value = ReduceColour(color & 0xFFFFFF, depth_);
+    for (int64_t row = top; row <= bottom; ++row) {
+      uint8_t* line = page_.GetLine(static_cast<int>(row));
+      if (depth_ == 16) {
+        auto* pixels = reinterpret_cast<uint16_t*>(line);
+        std::fill(pixels + left, pixels + right + 1, static_cast<uint16_t>(value));
       } else {
-        BlendPagePixel(px, py, color);
+        auto* pixels = reinterpret_cast<uint32_t*>(line);
+        std::fill(pixels + left, pixels + right + 1, value);
       }
     }
+    return;
+  }
+  for (int64_t row = top; row <= bottom; ++row) {
+    for (int64_t column = left; column <= right; ++column)
+      BlendPagePixel(static_cast<int>(column), static_cast<int>(row), color);
   }
 }
 
