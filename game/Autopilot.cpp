@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <vector>
 
 #include "game/World.h"
 #include "text/Strings.h"
@@ -15,10 +16,11 @@ namespace {
 // damping of inertia), and how close counts as under the target.
 constexpr float TopSpeed = 285;
 constexpr float CloseEnough = 6;
-// A falling shot is dangerous when it is this close above the ship and
-// this near to its column.
-constexpr float DangerAbove = 140, DangerBeside = 22;
 constexpr float LeftEdge = 40, RightEdge = 600;
+// What the ship fears: enemy shots that reach its row within this time, and
+// enemies this close above it; how wide each one's path is.
+constexpr float ShotHorizon = 0.9f, EnemyReach = 150;
+constexpr float ShotWidth = 24, EnemyWidth = 46;
 
 // Holds the key that brings the ship's speed toward `wanted`.
 void SteerToward(float wanted, float speed, PilotKeys& keys) {
@@ -26,6 +28,49 @@ void SteerToward(float wanted, float speed, PilotKeys& keys) {
   if (wanted > speed + Slack) keys.right = true;
   else if (wanted < speed - Slack) keys.left = true;
 }
+
+// Something that will cross the ship's row: where, how wide, how soon.
+struct Threat {
+  float x, width, seconds;
+};
+
+std::vector<Threat> ThreatsTo(const World& world, Vec2 ship) {
+  std::vector<Threat> threats;
+  for (const GameObject* object : world.Objects()) {
+    if (object->dead || object->blocks.empty()) continue;
+    const float above = ship.y - object->position.y;
+    if (object->kind == ObjectKind::EnemyShot && object->velocity.y > 1 && above > -10) {
+      const float seconds = std::max(0.0f, above) / object->velocity.y;
+      if (seconds < ShotHorizon) threats.push_back({object->position.x + object->velocity.x * seconds, ShotWidth, seconds});
+    } else if (object->kind == ObjectKind::Enemy && above > -20 && above < EnemyReach) {
+      threats.push_back({object->position.x, EnemyWidth, above / EnemyReach});
+    }
+  }
+  return threats;
+}
+
+// How dangerous making for x from `from` is: a threat counts when it
+// arrives while the ship is in its path, on the way or at the end; near and
+// soon threats count most. From rest the ship needs time to get going:
+// count on half its top speed.
+float DangerOfGoing(float from, float x, const std::vector<Threat>& threats) {
+  constexpr float Speed = TopSpeed / 2;
+  const float low = std::min(from, x), high = std::max(from, x);
+  float danger = 0;
+  for (const Threat& threat : threats) {
+    const bool atEnd = std::fabs(threat.x - x) < threat.width;
+    const float enter = std::max(low, threat.x - threat.width), leave = std::min(high, threat.x + threat.width);
+    bool onTheWay = false;
+    if (enter <= leave) {
+      const float near = from <= x ? enter : leave, far = from <= x ? leave : enter;
+      const float entering = std::fabs(near - from) / Speed, leaving = std::fabs(far - from) / Speed;
+      onTheWay = threat.seconds >= entering - 0.05f && threat.seconds <= leaving + 0.1f;
+    }
+    if (atEnd || onTheWay) danger += 1 / (threat.seconds + 0.1f);
+  }
+  return danger;
+}
+
 }  // namespace
 
 std::optional<Autopilot> Autopilot::FromEnvironment() {
@@ -60,23 +105,7 @@ PilotKeys Autopilot::Decide(const World& world, int wave, bool bannerShowing) co
     return keys;
   }
   const Vec2 at = ship->position;
-  // The nearest falling shot in the ship's column is dodged first, toward
-  // the side with more room.
-  const GameObject* danger = nullptr;
-  for (const GameObject* object : world.Objects()) {
-    if (object->kind != ObjectKind::EnemyShot || object->dead) continue;
-    const float above = at.y - object->position.y;
-    if (above < 0 || above > DangerAbove || std::fabs(object->position.x - at.x) > DangerBeside) continue;
-    if (!danger || object->position.y > danger->position.y) danger = object;
-  }
-  if (danger) {
-    const bool goLeft = danger->position.x > at.x ? at.x - LeftEdge > 2 * DangerBeside
-                                                  : RightEdge - at.x < 2 * DangerBeside;
-    SteerToward(goLeft ? -TopSpeed : TopSpeed, ship->velocity.x, keys);
-    keys.fire = true;
-    return keys;
-  }
-  // Otherwise under the nearest enemy, firing all the while.
+  // The nearest enemy is the one to stand under, firing all the while.
   const GameObject* target = nullptr;
   float nearest = std::numeric_limits<float>::max();
   for (const GameObject* object : world.Objects()) {
@@ -89,10 +118,20 @@ PilotKeys Autopilot::Decide(const World& world, int wave, bool bannerShowing) co
     }
   }
   keys.fire = true;
-  if (!target) return keys;
-  const float dx = target->position.x - at.x;
-  const float wanted = std::fabs(dx) < CloseEnough ? 0 : std::clamp(dx * 4, -TopSpeed, TopSpeed);
-  SteerToward(wanted, ship->velocity.x, keys);
+  const float wanted = target ? std::clamp(target->position.x, LeftEdge, RightEdge) : at.x;
+  // The spot to make for: safe first, then near the wanted place, then near
+  // where the ship is.
+  const std::vector<Threat> threats = ThreatsTo(world, at);
+  float best = at.x, bestCost = std::numeric_limits<float>::max();
+  for (float x = LeftEdge; x <= RightEdge; x += 8) {
+    const float cost = DangerOfGoing(at.x, x, threats) * 1000 + std::fabs(x - wanted) + 0.5f * std::fabs(x - at.x);
+    if (cost < bestCost) {
+      bestCost = cost;
+      best = x;
+    }
+  }
+  const float dx = best - at.x;
+  SteerToward(std::fabs(dx) < CloseEnough ? 0 : std::clamp(dx * 4, -TopSpeed, TopSpeed), ship->velocity.x, keys);
   return keys;
 }
 

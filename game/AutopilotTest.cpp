@@ -37,26 +37,32 @@ TEST_F(AutopilotTest, SteersUnderTheNearestEnemyAndFires) {
   EXPECT_FALSE(keys.left);
   EXPECT_TRUE(keys.fire);
   // Right under it: no steering at rest, braking while still moving.
-  near->MoveTo(322, 300);
+  near->MoveTo(322, 200);
   keys = Decide();
   EXPECT_FALSE(keys.left || keys.right);
   ship->velocity.x = 200;
   EXPECT_TRUE(Decide().left);
 }
 
-TEST_F(AutopilotTest, DodgesAFallingShotTowardTheRoomierSide) {
+TEST_F(AutopilotTest, DodgesAFallingShotWithoutCrossingIt) {
   Add(ObjectKind::Enemy, 500, 100);  // would pull to the right
-  Add(ObjectKind::EnemyShot, 330, 330);
-  PilotKeys keys = Decide();
-  EXPECT_TRUE(keys.left) << "the shot comes down just right of the ship";
+  GameObject* shot = Add(ObjectKind::EnemyShot, 330, 330);
+  shot->velocity = {0, 300};
+  EXPECT_TRUE(Decide().left) << "the shot comes down just right of the ship, too soon to pass it";
   // Near the left edge the way out is to the right.
   ship->MoveTo(60, 410);
-  world.Objects().back()->MoveTo(55, 330);
-  keys = Decide();
-  EXPECT_TRUE(keys.right);
-  // A shot already below the ship or far beside it is no danger.
-  world.Objects().back()->MoveTo(60, 430);
-  EXPECT_TRUE(Decide().right) << "back to the enemy on the right";
+  shot->MoveTo(55, 330);
+  EXPECT_TRUE(Decide().right);
+  // A shot already below the ship is no danger: back to the enemy.
+  shot->MoveTo(60, 430);
+  EXPECT_TRUE(Decide().right);
+  ship->velocity.x = 280;  // at full speed toward it: no more right
+  EXPECT_FALSE(Decide().right);
+}
+
+TEST_F(AutopilotTest, DodgesAnEnemyDivingAtTheShip) {
+  Add(ObjectKind::Enemy, 300, 330);  // just left of the ship, coming down
+  EXPECT_TRUE(Decide().right);
 }
 
 TEST_F(AutopilotTest, WaitsForTheBannerAndSkipsTheWavesItIsTold) {

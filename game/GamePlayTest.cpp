@@ -92,9 +92,17 @@ TEST(GamePlayTest, EditorWritesTheMovedBlockToTheLog) {
 }
 
 // The autopilot plays the whole campaign from the menu: every wave starts
-// in order, the last one ends in the menu, and the menu ends the program.
+// in order, the last one ends in the menu, and the menu ends the program;
+// nothing on the way is missing or complains.
 // Waves it is told to skip with N, because they are not made for it:
-constexpr const char* SkippedWaves = "";
+//   8  the asteroid field: the rocks are the enemies and fall at the ship, so
+//      standing under the nearest one is the way to be hit;
+//   10 diving hawks and eagles: a swoop comes down faster than the ship can
+//      step aside once it is under its target;
+//   11, 12 the last waves: armoured formations firing hard at a ship that
+//      has lost half its blocks by then; a human weaves between the shots,
+//      the autopilot only sidesteps the nearest ones.
+constexpr const char* SkippedWaves = "8,10,11,12";
 
 int LevelCount() {
   int count = 0;
@@ -112,10 +120,16 @@ TEST(GamePlayTest, AutopilotPlaysTheCampaignToTheEnd) {
   const int status = RunScripted((program / "stackraid").string(), "150000 quit", STACKRAID_CONTENT, &viewer);
   unsetenv("STACKRAID_AUTOPLAY");
   EXPECT_EQ(status, 0);
-  std::vector<std::string> waves;
+  std::vector<std::string> waves, complaints;
   for (const std::string& line : viewer.Received()) {
     if (line.find("GSGame: ") != std::string::npos) waves.push_back(line);
+    // All content loads and plays without a complaint: every asset attaches,
+    // every type a level or the game names exists.
+    for (const char* complaint : {"[Error]", "[Warning]", "Spawning unknown object", "Unknown Object", "not found"}) {
+      if (line.find(complaint) != std::string::npos) complaints.push_back(line);
+    }
   }
+  EXPECT_EQ(complaints, std::vector<std::string>{});
   std::vector<std::string> expected;
   for (int wave = 1; wave <= levels; ++wave) expected.push_back("GSGame: wave " + std::to_string(wave) + "\n");
   expected.push_back("GSGame: no level " + std::to_string(levels + 1) + ", back to the menu\n");

@@ -83,6 +83,7 @@ void World::StepPhysics() {
       object->dead = true;
     if (object->dead) {
       if (object == player) {
+        corvane::LogInfo("World: the player's ship is destroyed");
         player = nullptr;
         PlaySound("Explosion.Player", 3);
       }
