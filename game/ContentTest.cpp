@@ -21,12 +21,12 @@
 namespace stackraid {
 namespace {
 
+// The behaviour names a level line can give.
 constexpr const char* LevelBehaviourNames[] = {
-    "leftinvader",     "rightinvader",     "left",           "right",           "leftrotate",
-    "rightrotate",     "xswing",           "straightdown",   "shoot",           "rotate",
-    "reappearontop",   "swing8",           "leftdown",       "wrapx",           "wrapy",
-    "rightdown",       "lefteagleempire",  "righteagleempire", "eagleswoopleft", "eagleswoopright",
-    "tetris",          "pong",             "movestraight",   "spawnonkill",     "rotateswing",
+    "leftinvader", "rightinvader", "left", "right", "leftrotate", "rightrotate", "xswing", "straightdown",
+    "shoot", "rotate", "reappearontop", "swing8", "leftdown", "wrapx", "wrapy", "rightdown", "lefteagleempire",
+    "righteagleempire", "eagleswoopleft", "eagleswoopright", "tetris", "pong", "movestraight", "spawnonkill",
+    "rotateswing",
 };
 
 // The words of a level file that are settings rather than object types.
