@@ -99,10 +99,9 @@ TEST(GamePlayTest, EditorWritesTheMovedBlockToTheLog) {
 //      standing under the nearest one is the way to be hit;
 //   10 diving hawks and eagles: a swoop comes down faster than the ship can
 //      step aside once it is under its target;
-//   11, 12 the last waves: armoured formations firing hard at a ship that
-//      has lost half its blocks by then; a human weaves between the shots,
-//      the autopilot only sidesteps the nearest ones.
-constexpr const char* SkippedWaves = "8,10,11,12";
+//   11 bouncing mines: they bounce down into the ship's row, and the
+//      autopilot chases them.
+constexpr const char* SkippedWaves = "8,10,11";
 
 int LevelCount() {
   int count = 0;
