@@ -472,15 +472,21 @@ TEST_F(ShootTest, OtherModesSleepingAndCannonlessShootersStaySilent) {
   EXPECT_TRUE(host.direct.empty());
 }
 
-TEST(ShootWithoutShotType, NothingIsFiredOrHeard) {
-  ObjectTypeRegistry registry;  // no "enemyshot1"
-  RecordingHost host;
-  World world(registry, &host);
+// An enemy with one cannon that shoots on every step.
+GameObject* AddShooter(World& world) {
   auto* o = new GameObject(ObjectKind::Enemy);
   o->blocks.emplace_back(0.0f, 0.0f, 0xFFFFFFFFu, BlockSize::Tiny);
   o->cannons.push_back(&o->blocks.back());
   o->behaviours.push_back(Behaviour(BehaviourType::Shoot, 1, 1));
   world.AddObject(o);
+  return o;
+}
+
+TEST(ShootWithoutShotType, NothingIsFiredOrHeard) {
+  ObjectTypeRegistry registry;  // no "enemyshot1"
+  RecordingHost host;
+  World world(registry, &host);
+  GameObject* o = AddShooter(world);
   UpdateBehaviourStep(o->behaviours[0], world, *o);
   EXPECT_EQ(world.Objects().size(), 1u);
   EXPECT_TRUE(host.direct.empty());
@@ -490,11 +496,7 @@ TEST(ShootWithoutHost, FiresSilently) {
   ObjectTypeRegistry registry;
   registry.AddDefinition("enemyshot1", "enemyshot\n#Y\n");
   World world(registry, nullptr);
-  auto* o = new GameObject(ObjectKind::Enemy);
-  o->blocks.emplace_back(0.0f, 0.0f, 0xFFFFFFFFu, BlockSize::Tiny);
-  o->cannons.push_back(&o->blocks.back());
-  o->behaviours.push_back(Behaviour(BehaviourType::Shoot, 1, 1));
-  world.AddObject(o);
+  GameObject* o = AddShooter(world);
   UpdateBehaviourStep(o->behaviours[0], world, *o);
   EXPECT_EQ(world.Objects().size(), 2u);
 }
