@@ -15,6 +15,10 @@ uint32_t AdditiveStep(uint32_t a, uint32_t b, const ArgbStep& step, int) {
   return AddColour(ModulateColour(a, step.colour), b);
 }
 uint32_t ColorizedStep(uint32_t a, uint32_t, const ArgbStep& step, int) { return ModulateColour(a, step.colour); }
+uint32_t ColorizedBlendStep(uint32_t a, uint32_t b, const ArgbStep& step, int) {
+  const uint32_t coloured = ModulateColour(a, step.colour);
+  return BlendColour(coloured, b, static_cast<int>(coloured >> 24));
+}
 uint32_t MaskedStep(uint32_t a, uint32_t b, const ArgbStep& step, int sourceX) {
   return BlendColour(ModulateColour(a, step.colour), b, step.alphaRow[sourceX]);
 }

@@ -89,9 +89,10 @@ class ContextDescriptor : public ImageData {
 
   // Rotated copies. (centreX, centreY) is the turning point inside the source
   // rectangle, relative to (srcX, srcY); it lands on (dstX + centreX,
-  // dstY + centreY). Positive angles (degrees) turn clockwise on the screen.
-  // Source pixels equal to the key (0 = none) are skipped. Angle 0 and zoom 1
-  // land exactly as CopyArea.
+  // dstY + centreY). The source turns by the angle (degrees) negated: with y
+  // growing downwards, +90 takes its right end up. Source pixels equal to the
+  // key (0 = none) are skipped. Angle 0 and zoom 1 land exactly as CopyArea.
+  // The colourised copy blends by the colour's alpha when it is below 255.
   void CopyAreaRotoZoom(int srcX, int srcY, int width, int height, int dstX, int dstY, ContextDescriptor* destination,
                         float centreX, float centreY, float angle, float zoomX, float zoomY, uint32_t colorKey);
   void CopyAreaRotoZoomColorized(int srcX, int srcY, int width, int height, int dstX, int dstY,

@@ -140,8 +140,10 @@ void ContextDescriptor::RotoZoom(CopyRect copy, ContextDescriptor* destination, 
   const int sourceBottom = static_cast<int>(std::min<int64_t>(int64_t{copy.srcY} + copy.height - 1, clip_.bottom));
   if (sourceLeft > sourceRight || sourceTop > sourceBottom) return;
 
-  // Forward turn for the box, inverse turn (angle negated) for the walk.
-  const double radians = angle * kRadiansPerDegree;
+  // The section turns by the angle negated: with y growing downwards a
+  // positive angle takes its right end up. Forward turn for the box, inverse
+  // turn for the walk.
+  const double radians = -angle * kRadiansPerDegree;
   const double c = std::cos(radians), s = std::sin(radians);
   const double landX = copy.dstX + double{centreX}, landY = copy.dstY + double{centreY};
   double minX = 0, maxX = 0, minY = 0, maxY = 0;
@@ -208,6 +210,13 @@ void ContextDescriptor::RotoZoom(CopyRect copy, ContextDescriptor* destination, 
       else WalkGathered<uint32_t>(walk, *this, *target, colourise);
       return;
     }
+    if (step->combine == ColorizedBlendStep) {
+      plot32([=](uint32_t value, uint32_t pixel) {
+        const uint32_t coloured = ModulateColour(value | sourceAlpha, colour);
+        return BlendColour(coloured, pixel | targetAlpha, static_cast<int>(coloured >> 24));
+      });
+      return;
+    }
     if (step->combine == AdditiveStep) {
       plot32([=](uint32_t value, uint32_t pixel) {
         return AddColour(ModulateColour(value | sourceAlpha, colour), pixel | targetAlpha);
@@ -248,8 +257,10 @@ void ContextDescriptor::CopyAreaRotoZoomColorized(int srcX, int srcY, int w, int
                                                   ContextDescriptor* destination, float centreX, float centreY,
                                                   float angle, float zoomX, float zoomY, uint32_t key,
                                                   uint32_t colour) {
+  if ((colour >> 24) == 0) return;  // wholly transparent
   ArgbStep step;
-  step.combine = ColorizedStep;
+  // Opaque colours overwrite (the fast path); others blend by their alpha.
+  step.combine = (colour >> 24) == 0xFF ? ColorizedStep : ColorizedBlendStep;
   step.colour = colour;
   RotoZoom({srcX, srcY, w, h, dstX, dstY}, destination, centreX, centreY, angle, zoomX, zoomY, key,
            colour == 0xFFFFFFFFu ? nullptr : &step);

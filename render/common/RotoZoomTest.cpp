@@ -45,15 +45,18 @@ TEST_F(RotoZoomTest, NoTurnLandsWhereCopyAreaDoes) {
   EXPECT_EQ(ReadSurface(target), Framed(kNine));
 }
 
+// The angle turns the picture the other way round: with y growing
+// downwards, +90 takes its right end up (the right column becomes the top
+// row), as the game's block positions expect.
 TEST_F(RotoZoomTest, QuarterAndHalfTurnsLandPixelForPixel) {
   Turn(90);
-  EXPECT_EQ(ReadSurface(target), Framed({7, 4, 1, 8, 5, 2, 9, 6, 3}));
+  EXPECT_EQ(ReadSurface(target), Framed({3, 6, 9, 2, 5, 8, 1, 4, 7}));
   MakeSurface(target, 5, 5, IF_X8R8G8B8);
   Turn(180);
   EXPECT_EQ(ReadSurface(target), Framed({9, 8, 7, 6, 5, 4, 3, 2, 1}));
   MakeSurface(target, 5, 5, IF_X8R8G8B8);
   Turn(-90);
-  EXPECT_EQ(ReadSurface(target), Framed({3, 6, 9, 2, 5, 8, 1, 4, 7}));
+  EXPECT_EQ(ReadSurface(target), Framed({7, 4, 1, 8, 5, 2, 9, 6, 3}));
 }
 
 TEST_F(RotoZoomTest, NonSquareQuarterTurn) {
@@ -61,8 +64,8 @@ TEST_F(RotoZoomTest, NonSquareQuarterTurn) {
   MakeSurface(tall, 2, 3, IF_P8, {1, 2, 3, 4, 5, 6});
   ContextDescriptor wide;
   MakeSurface(wide, 4, 3, IF_P8);
-  tall.CopyAreaRotoZoom(0, 0, 2, 3, 2, 1, &wide, 1.0f, 1.0f, 90, 1.0f, 1.0f, 0);
-  EXPECT_EQ(ReadSurface(wide), (Pixels{0, 0, 0, 0, 0, 5, 3, 1, 0, 6, 4, 2}));
+  tall.CopyAreaRotoZoom(0, 0, 2, 3, 1, 1, &wide, 1.0f, 1.0f, 90, 1.0f, 1.0f, 0);
+  EXPECT_EQ(ReadSurface(wide), (Pixels{0, 0, 0, 0, 0, 2, 4, 6, 0, 1, 3, 5}));
 }
 
 TEST_F(RotoZoomTest, SkipsTheKeyAndClipsToTheDestination) {
@@ -173,7 +176,7 @@ TEST(RotoZoomClipTest, FiveSixFiveColouringMatchesThePixelRoutines) {
   ContextDescriptor source;
   MakeSurface(source, 256, 256, IF_R5G6B5, values);
   const PixelRoutines& format = *RoutinesForFormat(IF_R5G6B5);
-  for (uint32_t colour : {0xFF808080u, 0xFFFF0000u, 0xFF13C7F1u, 0x80FFFFFEu, 0xFF000000u}) {
+  for (uint32_t colour : {0xFF808080u, 0xFFFF0000u, 0xFF13C7F1u, 0xFFFFFFFEu, 0xFF000000u}) {
     ContextDescriptor page;
     MakeSurface(page, 256, 256, IF_R5G6B5);
     source.CopyAreaRotoZoomColorized(0, 0, 256, 256, 0, 0, &page, 128, 128, 0, 1, 1, 0, colour);
@@ -182,6 +185,28 @@ TEST(RotoZoomClipTest, FiveSixFiveColouringMatchesThePixelRoutines) {
       ASSERT_EQ(coloured[v], format.fromArgb(ModulateColour(format.toArgb(v), colour)))
           << "colour " << std::hex << colour << " source " << v;
     }
+  }
+}
+
+// A colour's alpha below 255 blends the coloured picture over the page (a
+// fading spark); 255 overwrites and 0 leaves the page as it was.
+TEST(RotoZoomClipTest, ColourAlphaBlendsOverThePage) {
+  struct Case {
+    ImageFormat format;
+    uint32_t colour;
+    uint32_t expected;  // the page pixel as stored
+  };
+  for (const Case& c : {Case{IF_X8R8G8B8, 0x80FF0000u, 0x80007Fu}, Case{IF_X8R8G8B8, 0xFFFF0000u, 0xFF0000u},
+                        Case{IF_X8R8G8B8, 0x00FF0000u, 0x0000FFu}, Case{IF_R5G6B5, 0x80FF0000u, 0x800Fu},
+                        Case{IF_R5G6B5, 0xFFFF0000u, 0xF800u}, Case{IF_R5G6B5, 0x00FF0000u, 0x001Fu}}) {
+    const PixelRoutines& format = *RoutinesForFormat(c.format);
+    ContextDescriptor white, page;
+    MakeSurface(white, 2, 2, c.format, Pixels(4, format.fromArgb(0xFFFFFFFFu)));
+    MakeSurface(page, 4, 4, c.format, Pixels(16, format.fromArgb(0xFF0000FFu)));  // blue
+    white.CopyAreaRotoZoomColorized(0, 0, 2, 2, 1, 1, &page, 1, 1, 30, 1, 1, 0, c.colour);
+    EXPECT_EQ(page.GetDirectPixel(1, 1) & 0xFFFFFFu, c.expected)
+        << "format " << c.format << " colour " << std::hex << c.colour;
+    EXPECT_EQ(page.GetDirectPixel(3, 3) & 0xFFFFFFu, format.fromArgb(0xFF0000FFu) & 0xFFFFFFu) << "outside";
   }
 }
 
