@@ -166,7 +166,7 @@ const TransparencyMask* CSoftRenderClass::KeyMask(SoftTexture* texture, uint32_t
     if (key == 0) {
       found->second.BuildFromAlpha(texture->alpha);
     } else {
-      found->second.BuildFromColorKey(texture->pixels, key);
+      found->second.BuildFromColorKey(texture->pixels, key, texture->alpha);
     }
   }
   return &found->second;
@@ -201,21 +201,18 @@ void CSoftRenderClass::RenderTextureSectionColorKeyedBlended(int x, int y, const
 
 void CSoftRenderClass::RotatedCopy(int x, int y, const TextureSection* section, float angle, float zoomX, float zoomY,
                                    uint32_t colorKey, uint32_t color, bool additive) {
-  SoftTexture* texture = DrawableTexture(section);
-  if (!texture) return;
-  // The section's centre lands on (x, y).
-  const int centreX = section->width / 2, centreY = section->height / 2;
-  const int dstX = x + origin_.x - centreX, dstY = y + origin_.y - centreY;
-  ContextDescriptor& pixels = texture->pixels;
+  // (x, y) after the anchor flags is where the section's centre lands.
+  const auto placed = PlaceSection(x, y, section);
+  if (!placed) return;
+  const int centreX = placed->width / 2, centreY = placed->height / 2;
+  const int dstX = placed->dstX - centreX, dstY = placed->dstY - centreY;
+  ContextDescriptor& pixels = *placed->pixels;
   if (additive) {
-    pixels.CopyAreaRotoZoomAdditive(section->x, section->y, section->width, section->height, dstX, dstY, &page_,
+    pixels.CopyAreaRotoZoomAdditive(placed->srcX, placed->srcY, placed->width, placed->height, dstX, dstY, &page_,
                                     static_cast<float>(centreX), static_cast<float>(centreY), angle, zoomX, zoomY,
                                     colorKey, color);
-  } else if (color == kUncoloured) {
-    pixels.CopyAreaRotoZoom(section->x, section->y, section->width, section->height, dstX, dstY, &page_,
-                            static_cast<float>(centreX), static_cast<float>(centreY), angle, zoomX, zoomY, colorKey);
   } else {
-    pixels.CopyAreaRotoZoomColorized(section->x, section->y, section->width, section->height, dstX, dstY, &page_,
+    pixels.CopyAreaRotoZoomColorized(placed->srcX, placed->srcY, placed->width, placed->height, dstX, dstY, &page_,
                                      static_cast<float>(centreX), static_cast<float>(centreY), angle, zoomX, zoomY,
                                      colorKey, color);
   }
@@ -240,10 +237,8 @@ void CSoftRenderClass::RenderTextureSectionRotatedZoomedColorKeyed(int x, int y,
 
 void CSoftRenderClass::RenderTextureSectionRotatedZoomedColorKeyedColorized(int x, int y, const TextureSection* section,
                                                                             float angle, float zoomX, float zoomY,
-                                                                            uint32_t, uint32_t) {
-  // Key and colour together have no rotating copy: drawn plain.
-  LogError("RenderTextureSectionRotatedZoomedColorKeyedColorized not fully implemented yet!");
-  RotatedCopy(x, y, section, angle, zoomX, zoomY, 0, kUncoloured, false);
+                                                                            uint32_t colorKey, uint32_t color) {
+  RotatedCopy(x, y, section, angle, zoomX, zoomY, colorKey, color, false);
 }
 
 void CSoftRenderClass::RenderTextureSectionAdditiveRotatedZoomedColorKeyed(int x, int y, float angle, float zoomX,

@@ -37,26 +37,29 @@ void CSoftRenderClass::RenderTextureSectionMasked(int x, int y, const TextureSec
       Overlap(Area{placed->dstX, placed->dstY, placed->dstX + placed->width, placed->dstY + placed->height},
               Area{masking->dstX, masking->dstY, masking->dstX + masking->width, masking->dstY + masking->height});
   if (drawn.Empty()) return;
-  // The combined alpha of both, over the source texture's pixels.
+  // The combined alpha of both over just the overlap, drawn from a view of
+  // the texture's pixels of the same size.
+  const int width = drawn.right - drawn.left, height = drawn.bottom - drawn.top;
+  const int srcLeft = placed->srcX + drawn.left - placed->dstX, srcTop = placed->srcY + drawn.top - placed->dstY;
+  const int maskLeft = masking->srcX + drawn.left - masking->dstX, maskTop = masking->srcY + drawn.top - masking->dstY;
   const ImageData& ownAlpha = placed->texture->alpha;
   const ImageData& maskAlpha = masking->texture->alpha;
+  ContextDescriptor view;
+  if (!view.AttachView(*placed->pixels, srcLeft, srcTop, width, height) || view.IsInvalid()) return;
   ImageData combined;
-  if (!combined.CreateData(ownAlpha.GetWidth(), ownAlpha.GetHeight(), IF_A8)) return;
-  std::fill(combined.GetData(), combined.GetData() + combined.GetDataSize(), uint8_t{0});
-  const int srcLeft = placed->srcX + drawn.left - placed->dstX;
-  const int srcTop = placed->srcY + drawn.top - placed->dstY;
-  for (int py = drawn.top; py < drawn.bottom; ++py) {
-    for (int px = drawn.left; px < drawn.right; ++px) {
-      const int sx = placed->srcX + px - placed->dstX, sy = placed->srcY + py - placed->dstY;
-      const int mx = masking->srcX + px - masking->dstX, my = masking->srcY + py - masking->dstY;
-      if (sx < 0 || sy < 0 || sx >= combined.GetWidth() || sy >= combined.GetHeight()) continue;
-      if (mx < 0 || my < 0 || mx >= maskAlpha.GetWidth() || my >= maskAlpha.GetHeight()) continue;
-      combined.GetLine(sy)[sx] =
-          static_cast<uint8_t>(ownAlpha.GetRawPixel(sx, sy) * maskAlpha.GetRawPixel(mx, my) / 255);
+  if (!combined.CreateData(view.GetWidth(), view.GetHeight(), IF_A8)) return;
+  for (int row = 0; row < combined.GetHeight(); ++row) {
+    uint8_t* out = combined.GetLine(row);
+    for (int column = 0; column < combined.GetWidth(); ++column) {
+      const int sx = srcLeft + column, sy = srcTop + row, mx = maskLeft + column, my = maskTop + row;
+      const bool inside = sx >= 0 && sy >= 0 && sx < ownAlpha.GetWidth() && sy < ownAlpha.GetHeight() && mx >= 0 &&
+                          my >= 0 && mx < maskAlpha.GetWidth() && my < maskAlpha.GetHeight();
+      out[column] =
+          inside ? static_cast<uint8_t>(ownAlpha.GetRawPixel(sx, sy) * maskAlpha.GetRawPixel(mx, my) / 255) : 0;
     }
   }
-  placed->pixels->CopyAreaAlphaMasked(srcLeft, srcTop, drawn.right - drawn.left, drawn.bottom - drawn.top, drawn.left,
-                                      drawn.top, &page_, &combined, color);
+  view.CopyAreaAlphaMasked(0, 0, combined.GetWidth(), combined.GetHeight(), drawn.left, drawn.top, &page_, &combined,
+                           color);
 }
 
 void CSoftRenderClass::RenderTextureSectionSilhouette(int x, int y, int width, int height, int sectionX, int sectionY,

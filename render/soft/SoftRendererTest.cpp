@@ -13,6 +13,7 @@
 #include "platform/Paint.h"
 #include "platform/Window.h"
 #include "render/soft/SoftRenderClass.h"
+#include "render/soft/SoftWindowTest.h"
 #include "tests/support/ViewerListener.h"
 
 namespace corvane {
@@ -23,40 +24,9 @@ constexpr uint32_t kRed = 0xFFFF0000;
 constexpr uint32_t kGreen = 0xFF00FF00;
 constexpr uint32_t kBlue = 0xFF0000FF;
 
-TextureSection WholeSection(RenderTexture* texture) {
-  TextureSection section;
-  section.texture = texture;
-  section.width = texture->allocatedWidth;
-  section.height = texture->allocatedHeight;
-  return section;
-}
+using test::WholeSection;
 
-class SoftRendererTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    window = platform::CreateAppWindow("Soft", 640, 480, platform::style::Visible | platform::style::Caption,
-                                       platform::DefWindowProc, nullptr);
-    ASSERT_NE(window, nullptr) << platform::LastError();
-  }
-  void TearDown() override {
-    renderer.Destroy();
-    platform::DestroyAppWindow(window);
-  }
-  void Create(int depth = 32) {
-    ASSERT_TRUE(renderer.Create(640, 480, depth, window, false, &IEnvironment::Instance()));
-  }
-  // Presents the page and reads back what the window shows.
-  void Show() {
-    renderer.Present(nullptr, nullptr);
-    ASSERT_TRUE(platform::ReadWindowPixels(window, &shown, &shownWidth, nullptr));
-  }
-  uint32_t ShownAt(int x, int y) const { return shown[static_cast<size_t>(y) * shownWidth + x]; }
-
-  platform::Window* window = nullptr;
-  CSoftRenderClass renderer;
-  std::vector<uint32_t> shown;
-  int shownWidth = 0;
-};
+class SoftRendererTest : public test::SoftWindowTest {};
 
 TEST_F(SoftRendererTest, CreateMakesThePageOfTheRequestedDepth) {
   struct Case {
@@ -194,22 +164,23 @@ TEST_F(SoftRendererTest, KeyMaskIsKeptPerKeyAndRemadeForNewPixels) {
   EXPECT_EQ(ShownAt(1, 3), kBlack);
 }
 
-TEST_F(SoftRendererTest, RotatedKeyedColourisedDrawsPlainAndSaysSo) {
+TEST_F(SoftRendererTest, RotatedKeyedColourisedKeysAndColours) {
   Create();
   ImageData image;
-  ASSERT_TRUE(image.CreateData(1, 1, IF_X8R8G8B8));
-  reinterpret_cast<uint32_t*>(image.GetData())[0] = 0x00FF00FF;
+  ASSERT_TRUE(image.CreateData(2, 1, IF_X8R8G8B8));
+  reinterpret_cast<uint32_t*>(image.GetData())[0] = 0x00FF00FF;  // the key
+  reinterpret_cast<uint32_t*>(image.GetData())[1] = 0x00FFFFFF;
   RenderTexture* texture = renderer.CreateTextureFromImage(&image);
   ASSERT_NE(texture, nullptr);
   const TextureSection section = WholeSection(texture);
+  renderer.FillRect(0, 0, 20, 20, kBlue);
   test::ViewerListener viewer;
-  renderer.RenderTextureSectionRotatedZoomedColorKeyedColorized(4, 4, &section, 0, 1, 1, 0xFF00FF, 0xFF00FF00);
+  // Centred on (5, 4): the pixels land at (4, 4) and (5, 4).
+  renderer.RenderTextureSectionRotatedZoomedColorKeyedColorized(5, 4, &section, 0, 1, 1, 0xFF00FF, kGreen);
   Show();
-  EXPECT_EQ(ShownAt(4, 4), 0xFFFF00FFu) << "neither keyed nor coloured";
-  const std::vector<std::string> lines = viewer.Lines();
-  ASSERT_EQ(lines.size(), 1u);
-  EXPECT_NE(lines[0].find("RenderTextureSectionRotatedZoomedColorKeyedColorized not fully implemented yet!"),
-            std::string::npos);
+  EXPECT_EQ(ShownAt(4, 4), kBlue) << "the key is left out";
+  EXPECT_EQ(ShownAt(5, 4), kGreen) << "white times the colour";
+  EXPECT_TRUE(viewer.Lines().empty());
 }
 
 TEST_F(SoftRendererTest, CopyDataToTextureRefusesAnotherFormat) {
@@ -287,7 +258,14 @@ TEST_F(SoftRendererTest, AnchorFlagsAndRotationPlaceTheSection) {
   renderer.RenderTextureSection(10, 10, &section);  // ends at (10, 10)
   section.flags = 0;
   renderer.RenderTextureSectionRotatedZoomedColorized(30, 30, &section, 0xFFFFFFFF, 0.0f, 1.0f, 1.0f);
+  // The anchor flags move (x, y) before the centre lands there.
+  section.flags = section_flags::AnchorRight | section_flags::AnchorBottom;
+  renderer.RenderTextureSectionRotatedZoomedColorized(52, 52, &section, 0xFFFFFFFF, 0.0f, 1.0f, 1.0f);
   Show();
+  EXPECT_EQ(ShownAt(49, 49), kGreen);
+  EXPECT_EQ(ShownAt(51, 51), kGreen);
+  EXPECT_EQ(ShownAt(52, 52), kBlack);
+  EXPECT_EQ(ShownAt(48, 50), kBlack);
   EXPECT_EQ(ShownAt(8, 8), kGreen);
   EXPECT_EQ(ShownAt(10, 10), kGreen);
   EXPECT_EQ(ShownAt(11, 10), kBlack);
