@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "imaging/Format.h"
+#include "imaging/WidenPalette.h"
 #include "render/common/BasicFont.h"
 #include "render/common/RenderBase.h"
 
@@ -27,6 +28,10 @@ TiledImage* CRenderBase::LoadTiledImage(const char* path, int, int) {
   if (!path) return nullptr;
   ImageLoaderRegistry* loader = ImageLoader();
   std::unique_ptr<ImageData> picture = (loader ? *loader : ImageLoaderRegistry::Instance()).FindAndLoad(path);
+  if (picture && IsSubBytePalette(picture->GetFormat())) {
+    auto wide = std::make_unique<ImageData>();
+    if (WidenToP8(*picture, wide.get())) picture = std::move(wide);
+  }
   // Tiles start on whole bytes only in formats of whole-byte pixels.
   if (!picture || GetBytesPerPixel(picture->GetFormat()) == 0) return nullptr;
   auto image = std::make_unique<TiledImage>();

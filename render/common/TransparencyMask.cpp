@@ -59,6 +59,17 @@ bool TransparencyMask::BuildFromColorKey(const ImageData& image, uint32_t colorK
   });
 }
 
+bool TransparencyMask::BuildFromColorKey(const ImageData& image, uint32_t colorKey, const ImageData& alpha) {
+  if (alpha.GetFormat() != IF_A8 || alpha.GetWidth() != image.GetWidth() || alpha.GetHeight() != image.GetHeight()) {
+    return Clear();
+  }
+  const uint32_t key = colorKey & pixel::kRgbMask;
+  return Build(image, [key, &alpha](const ImageData& source, int x, int y) {
+    const bool keyed = (source.GetPixel(x, y) & pixel::kRgbMask) == key || *alpha.GetPixelAddress(x, y) == 0;
+    return keyed ? kTransparent : kOpaque;
+  });
+}
+
 bool TransparencyMask::BuildFromAlpha(const ImageData& image) {
   const int bits = image.GetBitsPerPixel();
   if (bits != 8 && bits != 1) return Clear();

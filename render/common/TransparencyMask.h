@@ -26,6 +26,11 @@ class TransparencyMask {
   // Pixels whose low 24 bits (read as 0xAARRGGBB) equal the key are
   // transparent, all others opaque.
   bool BuildFromColorKey(const ImageData& image, uint32_t colorKey);
+  // As above, and pixels whose alpha (an IF_A8 image of the same size) is 0
+  // are transparent too: keying an image into an alpha format leaves the
+  // key's pixels at alpha 0, whatever colour they get. Builds nothing when
+  // the alpha does not fit.
+  bool BuildFromColorKey(const ImageData& image, uint32_t colorKey, const ImageData& alpha);
   // An 8-bit or 1-bit image as alpha: 0 transparent, full (255, or 1 for
   // 1-bit) opaque, anything between partial. Other formats build nothing.
   bool BuildFromAlpha(const ImageData& image);

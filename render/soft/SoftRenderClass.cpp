@@ -5,8 +5,10 @@
 
 #include "app/log/Log.h"
 #include "imaging/Format.h"
+#include "imaging/WidenPalette.h"
 #include "platform/PagePresenter.h"
 #include "platform/Window.h"
+#include "render/common/BasicFont.h"
 #include "render/common/PixelRoutines.h"
 #include "render/soft/ScreenshotTga.h"
 #include "render/soft/SoftTexture.h"
@@ -169,6 +171,18 @@ void CSoftRenderClass::DestroyAllTextures() {
   CRenderBase::DestroyAllTextures();
 }
 
+void CSoftRenderClass::DestroyAllFonts() {
+  keyMasks_.clear();
+  CRenderBase::DestroyAllFonts();
+}
+
+void CSoftRenderClass::DestroyFont(CBasicFont* font) {
+  if (font) {
+    for (const auto& [code, letter] : font->Letters()) ForgetKeyMasks(letter.section.texture);
+  }
+  CRenderBase::DestroyFont(font);
+}
+
 RenderTexture* CSoftRenderClass::CreateTexture(int width, int height, ImageFormat format) {
   if (width <= 0 || height <= 0 || !IsTextureFormatSupported(format)) return nullptr;
   auto texture = std::make_unique<SoftTexture>();
@@ -184,6 +198,10 @@ RenderTexture* CSoftRenderClass::CreateTexture(int width, int height, ImageForma
 
 RenderTexture* CSoftRenderClass::CreateTextureFromImage(ImageData* image) {
   if (!image) return nullptr;
+  if (IsSubBytePalette(image->GetFormat())) {
+    ImageData wide;
+    return WidenToP8(*image, &wide) ? CreateTextureFromImage(&wide) : nullptr;
+  }
   RenderTexture* texture = CreateTexture(image->GetWidth(), image->GetHeight(), image->GetFormat());
   if (texture) CopyDataToTexture(texture, image, 0);
   return texture;
@@ -212,7 +230,7 @@ bool CSoftRenderClass::CopyDataToTexture(RenderTexture* target, ImageData* image
   texture->keyMask.reset();
   if (colorKey != 0) {
     texture->keyMask = std::make_unique<TransparencyMask>();
-    texture->keyMask->BuildFromColorKey(pixels, colorKey);
+    texture->keyMask->BuildFromColorKey(pixels, colorKey, texture->alpha);
   }
   if (created_) ConvertPixels(&pixels, page_.GetFormat());
   return true;
@@ -221,7 +239,33 @@ bool CSoftRenderClass::CopyDataToTexture(RenderTexture* target, ImageData* image
 bool CSoftRenderClass::CopyTextureToData(RenderTexture* source, ImageData* image) {
   auto* texture = dynamic_cast<SoftTexture*>(source);
   if (!texture || !image) return false;
-  return texture->pixels.ConvertInto(image, false, 0);
+  const ContextDescriptor& pixels = texture->pixels;
+  // An empty image becomes one of the texture's size and format (palette
+  // formats, whose indices the page's format has lost, as A8R8G8B8).
+  if (!image->GetData()) {
+    const bool paletted = texture->format == IF_P8 || GetBitsPerPixel(texture->format) < 8;
+    if (!image->CreateData(pixels.GetWidth(), pixels.GetHeight(), paletted ? IF_A8R8G8B8 : texture->format)) {
+      return false;
+    }
+  }
+  const ImageFormat format = image->GetFormat();
+  const PixelRoutines* routines = RoutinesForFormat(format);
+  if (format == IF_P8 || !routines || routines->depth < 8) return pixels.ConvertInto(image, false, 0);
+  // The pixels are kept in the page's format and their alpha beside them:
+  // both go back in, pixel by pixel.
+  const ImageData& alpha = texture->alpha;
+  const int width = std::min(pixels.GetWidth(), image->GetWidth());
+  const int height = std::min(pixels.GetHeight(), image->GetHeight());
+  const bool haveAlpha = alpha.GetWidth() == pixels.GetWidth() && alpha.GetHeight() == pixels.GetHeight();
+  for (int y = 0; y < height; ++y) {
+    uint8_t* row = image->GetLine(y);
+    for (int x = 0; x < width; ++x) {
+      const uint32_t a = haveAlpha ? *alpha.GetPixelAddress(x, y) : 0xFFu;
+      if (format == IF_A8) row[x] = static_cast<uint8_t>(a);
+      else routines->put(row, x, routines->fromArgb((pixels.GetPixel(x, y) & 0xFFFFFFu) | a << 24));
+    }
+  }
+  return true;
 }
 
 RenderTexture* CSoftRenderClass::LoadTexture(const char* path, ImageFormat format, uint32_t colorKey) {
@@ -229,12 +273,27 @@ RenderTexture* CSoftRenderClass::LoadTexture(const char* path, ImageFormat forma
   ImageLoaderRegistry* loader = ImageLoader();
   std::unique_ptr<ImageData> image = (loader ? *loader : ImageLoaderRegistry::Instance()).FindAndLoad(path);
   if (!image) return nullptr;
-  if (format != IF_NONE && format != image->GetFormat()) image->ConvertSelfTo(format, 0, colorKey != 0, colorKey);
-  if (colorKey != 0) {
-    image->ConvertSelfTo(image->GetBitsPerPixel() > 16 ? IF_A8R8G8B8 : IF_A1R5G5B5, 0, true, colorKey);
+  // Every conversion that fails is said: the texture then has other pixels
+  // than asked for, or none.
+  const auto refused = [&](ImageFormat to) {
+    LogError("CSoftRenderClass::LoadTexture %s: no conversion from format %d to %d", path,
+             static_cast<int>(image->GetFormat()), static_cast<int>(to));
+  };
+  const auto convert = [&](ImageFormat to, bool keyed) {
+    if (!image->ConvertSelfTo(to, 0, keyed, colorKey)) refused(to);
+  };
+  if (IsSubBytePalette(image->GetFormat())) {
+    auto wide = std::make_unique<ImageData>();
+    if (WidenToP8(*image, wide.get())) image = std::move(wide);
+    else refused(IF_P8);
   }
+  if (format != IF_NONE && format != image->GetFormat()) convert(format, colorKey != 0);
+  if (colorKey != 0) convert(image->GetBitsPerPixel() > 16 ? IF_A8R8G8B8 : IF_A1R5G5B5, true);
   RenderTexture* texture = CreateTextureFromImage(image.get());
-  if (!texture) return nullptr;
+  if (!texture) {
+    LogError("CSoftRenderClass::LoadTexture %s: no texture of format %d", path, static_cast<int>(image->GetFormat()));
+    return nullptr;
+  }
   texture->name = path;
   CopyDataToTexture(texture, image.get(), colorKey);
   return texture;

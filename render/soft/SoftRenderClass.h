@@ -28,6 +28,9 @@ class CSoftRenderClass : public CRenderBase {
 
   void DestroyTexture(RenderTexture* texture) override;
   void DestroyAllTextures() override;
+  // Fonts take the key masks of their letters' textures with them.
+  void DestroyAllFonts() override;
+  void DestroyFont(CBasicFont* font) override;
   void RestoreTextures() override {}  // the pixels never leave memory
   bool Create(int width, int height, int depth, platform::Window* window, bool fullscreen,
               IEnvironment* environment) override;

@@ -1,0 +1,18 @@
+#pragma once
+// Palette images of 1, 2 or 4 bits per pixel made into 8-bit palette images
+// with the same colours, for users (the renderers' textures) that take no
+// sub-byte formats.
+#include "imaging/ImageData.h"
+
+namespace corvane {
+
+// True for IF_P1, IF_P2 and IF_P4.
+bool IsSubBytePalette(ImageFormat format);
+
+// `wide` becomes an IF_P8 image of the sub-byte palette image `source`: the
+// same indices, and the source's palette entries at the start of a palette of
+// 256. False when `source` is no sub-byte palette image or the 8-bit image
+// cannot be made.
+bool WidenToP8(const ImageData& source, ImageData* wide);
+
+}  // namespace corvane
