@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -120,6 +121,30 @@ TEST_F(ContentTest, EverythingLoadsWithoutALogLine) {
   for (int number = 1; number <= levelCount; ++number) spelt += "wave" + std::to_string(number);
   for (char c : spelt) delete types.SpawnObject(std::string("letter") + c, UnsetColour, 0);
   EXPECT_EQ(viewer.Lines(), std::vector<std::string>{});
+}
+
+// Texts put a letter every 25 pixels. Every letter and digit is three
+// cells wide (20 pixels, leaving a gap before the next) and five tall, and
+// reaches both sides, so all share one footprint around the same centre.
+TEST_F(ContentTest, LettersFitTheirSlot) {
+  const std::set<float> columns = {-6, 0, 6};
+  const std::set<float> rows = {-12, -6, 0, 6, 12};
+  for (char c : std::string("abcdefghijklmnopqrstuvwxyz0123456789")) {
+    const std::string name = std::string("letter") + c;
+    ASSERT_TRUE(types.HasObjectType(name)) << name;
+    const std::unique_ptr<GameObject> letter(types.SpawnObject(name, UnsetColour, 0));
+    bool left = false, right = false;
+    for (const PixelBlock& block : letter->blocks) {
+      for (const Vec2& at : block.positions) {
+        EXPECT_TRUE(columns.count(at.x)) << name << ": a block at x " << at.x;
+        EXPECT_TRUE(rows.count(at.y)) << name << ": a block at y " << at.y;
+        left |= at.x == -6;
+        right |= at.x == 6;
+      }
+    }
+    EXPECT_TRUE(left) << name << " leaves its left column empty";
+    EXPECT_TRUE(right) << name << " leaves its right column empty";
+  }
 }
 
 TEST_F(ContentTest, LevelsAreNumberedWithoutGaps) {
