@@ -56,14 +56,16 @@ struct Sprite {
 };
 
 // The same random sprites for both renderers; `block` -1 mixes the sizes.
-std::vector<Sprite> MakeSprites(int block) {
+// `alpha` is every sprite's colour alpha (255: opaque, copied; below:
+// blended, as fading sparks are).
+std::vector<Sprite> MakeSprites(int block, uint32_t alpha = 0xFF) {
   std::mt19937 random(7);
   std::uniform_int_distribution<int> x(0, kWidth - 1), y(0, kHeight - 1), size(0, 2);
   std::uniform_real_distribution<float> angle(0.0f, 360.0f);
   std::uniform_int_distribution<uint32_t> color(0, 0xFFFFFF);
   std::vector<Sprite> sprites(kSprites);
   for (Sprite& sprite : sprites) sprite = {x(random), y(random), block < 0 ? size(random) : block, angle(random),
-                                           0xFF000000u | color(random)};
+                                           alpha << 24 | color(random)};
   return sprites;
 }
 
@@ -89,6 +91,9 @@ class SdlSoftware {
   void Draw(const std::vector<Sprite>& sprites) {
     for (const Sprite& sprite : sprites) {
       const BlockSize& block = kBlocks[sprite.block];
+      const uint8_t alpha = static_cast<uint8_t>(sprite.color >> 24);
+      SDL_SetTextureBlendMode(texture_, alpha == 0xFF ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      SDL_SetTextureAlphaMod(texture_, alpha);
       SDL_SetTextureColorMod(texture_, (sprite.color >> 16) & 0xFF, (sprite.color >> 8) & 0xFF, sprite.color & 0xFF);
       const SDL_Rect source{block.x, 0, block.side, block.side};
       const SDL_Rect target{sprite.x - block.side / 2, sprite.y - block.side / 2, block.side, block.side};
@@ -133,14 +138,27 @@ int Measure(platform::Window* window, int depth) {
   struct Run {
     const char* name;
     int block;
+    uint32_t alpha;
   };
-  for (const Run& run : {Run{"8 x 8", 0}, Run{"16 x 16", 1}, Run{"32 x 32", 2}, Run{"mixed", -1}}) {
-    const std::vector<Sprite> sprites = MakeSprites(run.block);
+  for (const Run& run : {Run{"8 x 8", 0, 0xFF}, Run{"16 x 16", 1, 0xFF}, Run{"32 x 32", 2, 0xFF},
+                         Run{"mixed", -1, 0xFF}, Run{"mixed, alpha", -1, 0x80}}) {
+    const std::vector<Sprite> sprites = MakeSprites(run.block, run.alpha);
     const double ours = SecondsPerCall([&] { drawOurs(sprites); });
     const double theirs = SecondsPerCall([&] { sdl.Draw(sprites); });
     std::printf("%-12s %14.1f %14.1f %8.2f\n", run.name, kSprites / (ours * 1e3), kSprites / (theirs * 1e3),
                 theirs / ours);
   }
+
+  // A small section masked by another, both on a large texture.
+  ImageData large;
+  large.CreateData(512, 512, corvane::IF_A8R8G8B8);
+  corvane::RenderTexture* largeTexture = renderer.CreateTextureFromImage(&large);
+  const TextureSection piece = corvane::MakeSection(largeTexture, 100, 100, 16, 16);
+  const TextureSection mask = corvane::MakeSection(largeTexture, 200, 200, 16, 16);
+  const double masked = SecondsPerCall([&] {
+    for (int i = 0; i < 100; ++i) renderer.RenderTextureSectionMasked(50 + i, 50, &piece, 54 + i, 54, &mask, 0xFFFFFFFF, 0);
+  });
+  std::printf("masked 16 x 16 sections of a 512 x 512 texture: %.1f /ms\n", 100 / (masked * 1e3));
 
   corvane::CBasicFont* font = renderer.CreateDefaultFont();
   const char* line = "SCORE 0012345  WAVE 07  HI 0099999";
