@@ -40,6 +40,10 @@ int CTesselApp2d::Run() {
     else IdleIteration();
     if (quitRequested_ && !shutDownDone_) ShutDown();
   }
+  // A window that went without being asked (destroyed from outside) still
+  // leaves through the shutdown: the plug-ins are released before their
+  // libraries are unloaded.
+  if (!shutDownDone_) ShutDown();
   for (platform::Library** module : {&rendererModule_, &soundModule_, &musicModule_, &inputModule_})
     UnloadPlugin(module);
   return exitCode_;

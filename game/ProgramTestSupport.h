@@ -1,6 +1,7 @@
 #pragma once
 // Running the real program in tests: a program directory of its own, key
 // scripts with a fixed frame time and seed, and reading its screenshots.
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -21,12 +22,20 @@ namespace stackraid::test {
 
 namespace fs = std::filesystem;
 
+// A signal sent to the running program once it has logged a line.
+struct SignalAfter {
+  std::string line;
+  int signal = 0;
+};
+
 // Runs the program (in `directory` when one is given) and returns its exit
-// status, or -1 when it did not exit. A viewer listener given is kept
-// reading while the program runs: the log socket holds only a few lines,
-// and a program that logs more than that before anyone reads loses them.
+// status, or -1 when it did not exit (a crash, a signal it did not handle).
+// A viewer listener given is kept reading while the program runs: the log
+// socket holds only a few lines, and a program that logs more than that
+// before anyone reads loses them. With `interrupt` (and a viewer) the signal
+// goes to the program when the line has arrived.
 inline int RunProgram(const std::string& program, const fs::path& directory = {},
-                      corvane::test::ViewerListener* viewer = nullptr) {
+                      corvane::test::ViewerListener* viewer = nullptr, const SignalAfter* interrupt = nullptr) {
   std::vector<char> path(program.begin(), program.end());
   path.push_back('\0');
   char* argv[] = {path.data(), nullptr};
@@ -38,11 +47,16 @@ inline int RunProgram(const std::string& program, const fs::path& directory = {}
   posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) return -1;
   int status = 0;
+  bool signalled = false;
   for (;;) {
     const pid_t ended = waitpid(pid, &status, viewer ? WNOHANG : 0);
     if (ended == pid) break;
     if (ended != 0) return -1;
     viewer->WaitForLine("\x01never sent", 0.005);  // reads what arrives for a moment
+    if (interrupt && !signalled && viewer->WaitForLine(interrupt->line, 0)) {
+      kill(pid, interrupt->signal);
+      signalled = true;
+    }
   }
   if (viewer) viewer->Received();
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -117,14 +117,20 @@ TEST_F(MessageQueueTest, WindowEventsBecomeMessages) {
   }
 }
 
-TEST_F(MessageQueueTest, SdlQuitAndPostQuitMessageEndGetMessage) {
+// SDL's quit (Ctrl+C, SIGTERM) asks the open window to close, as its close
+// button does, so the program ends through its own shutdown.
+TEST_F(MessageQueueTest, SdlQuitAsksTheWindowToClose) {
   SDL_Event event{};
   event.type = SDL_QUIT;
   SDL_PushEvent(&event);
   Message message;
-  EXPECT_EQ(GetMessage(&message), 0);
-  EXPECT_EQ(message.message, msg::Quit);
+  ASSERT_EQ(GetMessage(&message), 1);
+  EXPECT_EQ(message.message, msg::Close);
+  EXPECT_EQ(message.window, window);
+}
 
+TEST_F(MessageQueueTest, PostQuitMessageEndsGetMessage) {
+  Message message;
   PostQuitMessage(5);
   EXPECT_EQ(GetMessage(&message), 0);
   EXPECT_EQ(message.message, msg::Quit);

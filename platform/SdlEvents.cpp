@@ -114,7 +114,12 @@ void PostEvent(const SDL_Event& event) {
       PostText(event.text);
       break;
     case SDL_QUIT:
-      PostQuitMessage(0);
+      // A request to end (Ctrl+C, SIGTERM, the session ending): the open
+      // windows are asked to close, as their close buttons do, so that the
+      // program ends the way it always does. Without a window there is
+      // nothing to ask.
+      if (OpenWindows().empty()) PostQuitMessage(0);
+      for (Window* window : OpenWindows()) PostMessage(window, msg::Close, 0, 0);
       break;
     default:
       break;

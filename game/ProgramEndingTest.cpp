@@ -1,0 +1,32 @@
+// The real program, started headless, ended from outside: Ctrl+C and
+// SIGTERM close it like its window's close button, through the orderly
+// shutdown, with exit code 0.
+#include <signal.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "game/ProgramTestSupport.h"
+#include "tests/support/ViewerListener.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace stackraid::test;
+
+TEST(ProgramEndingTest, SignalsEndThroughTheShutdown) {
+  for (int signal : {SIGINT, SIGTERM}) {
+    corvane::test::ViewerListener viewer;
+    ASSERT_TRUE(viewer.IsListening());
+    const fs::path directory =
+        CopyProgram(fs::path(viewer.Directory()) / "program",
+                    {"render_soft.so", "input_plugin.so", "sound_plugin.so", "music_plugin.so"}, true);
+    // The menu waits for keys that never come until the signal arrives.
+    const SignalAfter interrupt{"keyboard and mouse ready", signal};
+    EXPECT_EQ(RunProgram((directory / "stackraid").string(), directory, &viewer, &interrupt), 0) << signal;
+    fs::remove_all(directory);
+  }
+}
+
+}  // namespace
