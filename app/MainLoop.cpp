@@ -144,7 +144,9 @@ void CTesselApp2d::DrawFrame() {
   Render(renderer_);
   if (consoleOpen_) {
     if (!consoleFont_) consoleFont_ = renderer_->CreateDefaultFont();
-    else console_.Draw(renderer_, consoleFont_, ClientHeight(), consoleLine_);
+    // The lines stand on the renderer's page, which a window of another
+    // size shows scaled.
+    else console_.Draw(renderer_, consoleFont_, renderer_->GetHeight(), consoleLine_);
   }
   renderer_->EndScene();
   renderer_->Present(nullptr, nullptr);

@@ -113,5 +113,20 @@ TEST_F(MainLoopTest, FrameSequenceDrawsConsoleFromItsSecondFrame) {
   app.UseRenderer(nullptr);
 }
 
+// The lines stand on the renderer's page, whatever the window's size (a
+// larger window or the fullscreen desktop shows the page scaled).
+TEST_F(MainLoopTest, ConsoleLinesStandOnTheRenderersPage) {
+  RecordingRenderer renderer;
+  renderer.height = 480;
+  app.UseRenderer(&renderer);
+  app.SetSize(1280, 1024);
+  app.OpenConsole(true);
+  app.GetConsole().Print("hello");
+  app.DrawFrame();
+  app.DrawFrame();
+  EXPECT_EQ(renderer.CallsNamed("DrawText").front(), "DrawText(font,4,450,\"hello\",0xFFFF00FF)");
+  app.UseRenderer(nullptr);
+}
+
 }  // namespace
 }  // namespace corvane::test

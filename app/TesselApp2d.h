@@ -72,6 +72,9 @@ class CTesselApp2d : public CStateStack {
 
   IRenderer2d* GetRenderer() const { return renderer_; }
   IInputPlugin* GetInput() const { return input_; }
+  // The input the game states read: none while the console is open, since
+  // every key typed then is the console's.
+  IInputPlugin* GetStateInput() const { return consoleOpen_ ? nullptr : input_; }
   ISoundPlugin* GetSound() const { return sound_; }
   IMusicPlugin* GetMusic() const { return music_; }
   bool IsWindowed() const { return windowed_; }
@@ -106,7 +109,6 @@ class CTesselApp2d : public CStateStack {
   void ShutDown();
   void PaintLoadingScreen();
   void PaintWithoutRenderer();
-  int ClientHeight() const;
 
   // Splits a process command line into arguments and applies the log
   // channel options of the last argument.

@@ -28,7 +28,6 @@ intptr_t CTesselApp2d::WindowProc(platform::Window* window, uint32_t message, ui
     case msg::ExitSizeMove:
       if (renderer_) {
         renderer_->MsgProc();
-        consoleFont_ = nullptr;
         dispatcher_.Dispatch(AppCommand{command_type::WindowResized, 0, 0, ""});
       }
       break;

@@ -28,7 +28,7 @@ class GameApplication : public corvane::CTesselApp2d, public GameContext {
     return CTesselApp2d::Section(name);
   }
   const ObjectTypeRegistry& Types() const override { return types_; }
-  corvane::IInputPlugin* Input() const override { return GetInput(); }
+  corvane::IInputPlugin* Input() const override { return GetStateInput(); }
   corvane::ISoundPlugin* Sound() const override { return CTesselApp2d::GetSound(); }
   corvane::SoundHandle* FindSound(const std::string& name) const override { return CTesselApp2d::GetSound(name); }
 

@@ -19,7 +19,8 @@ class ObjectTypeRegistry;
 class GameContext : public SectionSource {
  public:
   virtual const ObjectTypeRegistry& Types() const = 0;
-  // Null while the program has none.
+  // The keys the states read; null while the program has no input, or
+  // while the console takes every key.
   virtual corvane::IInputPlugin* Input() const = 0;
   virtual corvane::ISoundPlugin* Sound() const = 0;
   // The sound asset of that name, or null.

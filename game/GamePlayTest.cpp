@@ -77,6 +77,22 @@ TEST(GamePlayTest, MenuWaveScoreAndBack) {
   fs::remove_all(program);
 }
 
+// Keys typed into the open console are the console's: C typed in the menu
+// does not start the game, and Esc closes nothing. Closed again, Esc in the
+// menu ends the program.
+TEST(GamePlayTest, KeysTypedIntoTheConsoleDoNotPlay) {
+  corvane::test::ViewerListener viewer;
+  const fs::path program = GameDirectory(viewer);
+  const int status = RunScripted((program / "stackraid").string(),
+                                 "10 press F11; 20 press C; 25 press Escape; 30 press N; 40 press F11;"
+                                 "60 press Escape;"
+                                 "100 press Escape",  // back from the game, had C started it
+                                 STACKRAID_CONTENT, &viewer);
+  EXPECT_EQ(status, 0);
+  EXPECT_FALSE(viewer.WaitForLine("GSGame: wave", 0)) << "the typed C started the game";
+  fs::remove_all(program);
+}
+
 // E opens the editor on the first type in name order; a block moved one
 // cell left and two down gives the frame row "#0,-1,2" in the log.
 TEST(GamePlayTest, EditorWritesTheMovedBlockToTheLog) {
