@@ -2,8 +2,7 @@
 // drawn frame per iteration while the window is active; a blocking wait with
 // a repaint about once a second while it is not; the orderly shutdown.
 #include <algorithm>
-#include <cstdlib>
-#include <ctime>
+#include <cmath>
 
 #include "app/Environment.h"
 #include "app/HighResTimer.h"
@@ -22,17 +21,18 @@ namespace {
 constexpr int MaxStepsPerFrame = 20;
 constexpr uint32_t IdleRepaintMilliseconds = 1000;
 
-double Now() { return HighResTimer(timer_command::AbsoluteTime); }
+// The clock in whole microseconds.
+int64_t Now() { return std::llround(HighResTimer(timer_command::AbsoluteTime) * 1e6); }
 }  // namespace
 
 int CTesselApp2d::Run() {
   if (!renderer_) return 0;
   PaintLoadingScreen();
   console_.Print("TesselApp Corvane 1.0 InitInstance done");
-  // A scripted run counts a fixed time per frame and draws the same random
-  // numbers every time.
-  fixedFrameTime_ = FixedFrameTimeFromEnvironment();
-  std::srand(SeedFromEnvironment().value_or(static_cast<unsigned>(std::time(nullptr))));
+  // A scripted run counts a fixed time per frame.
+  if (const std::optional<double> seconds = FixedFrameTimeFromEnvironment()) {
+    fixedFrameTime_ = std::llround(std::min(*seconds, 60.0) * 1e6);  // more than 20 steps' worth changes nothing
+  }
   if (!InitInstance()) return exitCode_;
   frameTime_ = stepTime_ = Now();
   while (window_) {
@@ -60,9 +60,9 @@ void CTesselApp2d::ActiveIteration() {
     platform::DispatchMessage(&message);
   }
 
-  const double now = fixedFrameTime_ ? frameTime_ + *fixedFrameTime_ : Now();
-  float dt = static_cast<float>(now - frameTime_);
-  const double backlog = now - stepTime_;
+  const int64_t now = fixedFrameTime_ ? frameTime_ + *fixedFrameTime_ : Now();
+  float dt = static_cast<float>(static_cast<double>(now - frameTime_) / 1e6);
+  const int64_t backlog = now - stepTime_;
   if (consoleOpen_) {
     dt = 0;
     stepTime_ = now;
@@ -81,7 +81,7 @@ void CTesselApp2d::ActiveIteration() {
   if (renderer_) DrawFrame();
 }
 
-void CTesselApp2d::TakeFixedSteps(double now, double backlog) {
+void CTesselApp2d::TakeFixedSteps(int64_t now, int64_t backlog) {
   int count = 0;
   while (backlog >= stepLength_) {
     if (++count > MaxStepsPerFrame) {

@@ -43,6 +43,18 @@ TEST_F(MainLoopTest, StepBoundaryIsInclusiveAndBacklogCarriesOver) {
 
 TEST_F(MainLoopTest, FrameOfExactlyOneStepRunsOneStep) { EXPECT_EQ(FrameAt(0.05), 1); }
 
+// The clock counts from boot: whatever its reading, frames of exactly one
+// step each take exactly one step.
+TEST_F(MainLoopTest, StepBoundaryHoldsAtAnyUptime) {
+  for (double start : {1000.0, 12345.678, 86400.1, 2.6e6, 3.2e7}) {
+    clockNow = start;
+    app.StartClock(start);
+    for (int frame = 1; frame <= 40; ++frame) {
+      ASSERT_EQ(FrameAt(start + frame * 0.05), 1) << "started at " << start << ", frame " << frame;
+    }
+  }
+}
+
 TEST_F(MainLoopTest, SlowFrameIsCappedAtTwentyStepsAndDropsTheRest) {
   EXPECT_EQ(FrameAt(1.5), 20);
   EXPECT_EQ(StateSteps(), 20);  // the top state steps once per step, with the application

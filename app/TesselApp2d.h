@@ -104,7 +104,7 @@ class CTesselApp2d : public CStateStack {
   // Pieces of the main loop.
   void ActiveIteration();
   void IdleIteration();
-  void TakeFixedSteps(double now, double backlog);
+  void TakeFixedSteps(int64_t now, int64_t backlog);
   void DrawFrame();
   void ShutDown();
   void PaintLoadingScreen();
@@ -158,9 +158,11 @@ class CTesselApp2d : public CStateStack {
   // Absolute clock readings: kept in double, since the clock counts from the
   // machine's start and single precision loses the step resolution after
   // days of uptime.
-  double frameTime_ = 0, stepTime_ = 0;
-  double stepLength_ = 0.05;
-  std::optional<double> fixedFrameTime_;  // seconds per frame of a scripted run
+  // The loop counts time in whole microseconds: seconds in floating point
+  // lose the step boundary as the clock's reading grows with uptime.
+  int64_t frameTime_ = 0, stepTime_ = 0;
+  int64_t stepLength_ = 50000;
+  std::optional<int64_t> fixedFrameTime_;  // per frame of a scripted run
   int exitCode_ = 0;
   int screenshotCounter_ = 0;
   int width_ = 0, height_ = 0, depth_ = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // An application and game states for the application tests: they record
 // what the framework calls on them into one shared log.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -51,7 +52,7 @@ class TestApp : public CTesselApp2d {
   // Puts a renderer in place as if a plug-in had been loaded.
   void UseRenderer(IRenderer2d* renderer) { renderer_ = renderer; }
   void ListenToCommands() { dispatcher_.AddListener(&commandListener_); }
-  void StartClock(double now) { frameTime_ = stepTime_ = now; }
+  void StartClock(double now) { frameTime_ = stepTime_ = std::llround(now * 1e6); }
   void OpenConsole(bool open) { consoleOpen_ = open; }
   void SetSize(int width, int height) { width_ = width, height_ = height; }
 

@@ -12,6 +12,7 @@
 #include "app/log/Log.h"
 #include "game/BehaviourRules.h"
 #include "game/GameObject.h"
+#include "game/Random.h"
 
 namespace stackraid {
 
@@ -172,8 +173,8 @@ void RotateSwing(Behaviour& b, GameObject& o, float dt) {
 void Tilt(GameObject& o, float target, float dt) { o.angle = TurnToward(o.angle, target, dt * 20); }
 
 void TetrisStart(Behaviour& b, GameObject& o) {
-  if (b.param1 != 0 || std::rand() % 100 >= 3) return;
-  b.param2 = std::rand() % 2;
+  if (b.param1 != 0 || Random() % 100 >= 3) return;
+  b.param2 = Random() % 2;
   b.base = o.angle;
   b.phase = 0;
   b.param1 = 1;

@@ -9,6 +9,7 @@
 
 #include "game/BehaviourRules.h"
 #include "game/GameObject.h"
+#include "game/Random.h"
 #include "game/World.h"
 #include "text/Strings.h"
 
@@ -102,7 +103,7 @@ void EagleSwoop(Behaviour& b, GameObject& o, float s, float dt) {
 }
 
 void SwoopStart(Behaviour& b, GameObject& o) {
-  if (std::rand() % SwoopChanceRange >= SwoopChance) return;
+  if (Random() % SwoopChanceRange >= SwoopChance) return;
   const BehaviourType swoop =
       b.type == BehaviourType::LeftEagleEmpire ? BehaviourType::EagleSwoopLeft : BehaviourType::EagleSwoopRight;
   o.SetBehaviourSleeping(b.type, true);
@@ -134,7 +135,7 @@ void ReappearOnTop(const Behaviour& b, World& world, GameObject& o) {
 void Shoot(Behaviour& b, World& world, GameObject& o) {
   bool fire = false;
   if (b.param2 == 0) {
-    fire = std::rand() % RandomFireRange <= b.param1;
+    fire = Random() % RandomFireRange <= b.param1;
   } else if (b.param2 == 1) {
     // Saturating: with param1 <= 0 every step fires and the counter only
     // grows, which in plain int arithmetic would overflow.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/BehaviourTestWorld.h"
+#include "game/Random.h"
 #include "text/Strings.h"
 
 namespace stackraid {
@@ -138,10 +139,10 @@ TEST_F(BehaviourTest, ReappearOnTopAloneEvaluatesARandomNewXEachTime) {
   Behaviour b = Make(BehaviourType::ReappearOnTop);
   b.newx = "rand40to600";
   GameObject& o = Add(300, 530, {b});
-  std::srand(5);
+  SeedRandom(5);
   std::vector<float> expected;
   for (int i = 0; i < 3; ++i) expected.push_back(float(corvane::StringToFloat(world.EvalRandom(b.newx))));
-  std::srand(5);
+  SeedRandom(5);
   for (int i = 0; i < 3; ++i) {
     o.SetY(600);
     Frame(o);
@@ -179,10 +180,10 @@ TEST_F(BehaviourTest, ReappearOnTopGroupEvaluatesNewXPerMember) {
   GameObject& b = Add(200, 540);
   GameObject& c = Add(300, 550);
   Group({&a, &b, &c});
-  std::srand(9);
+  SeedRandom(9);
   std::vector<float> expected;
   for (int i = 0; i < 3; ++i) expected.push_back(float(corvane::StringToFloat(world.EvalRandom(r.newx))));
-  std::srand(9);
+  SeedRandom(9);
   Frame(a);
   EXPECT_FLOAT_EQ(a.GetX(), expected[0]);
   EXPECT_FLOAT_EQ(b.GetX(), expected[1]);
@@ -252,7 +253,7 @@ TEST_F(EagleTest, ASwoopStartsOnTheStepRandChooses) {
   int hit = 0;
   const unsigned seed = SeedWithLateHit(10000, 10, 5, 20000, &hit);
   GameObject& o = Eagle();
-  std::srand(seed);
+  SeedRandom(seed);
   for (int i = 0; i < hit; ++i) {
     world.StepPhysics();
     ASSERT_TRUE(Awake(o, 0)) << "step " << i;
@@ -270,7 +271,7 @@ TEST_F(EagleTest, ARightwardMarchSwoopsRight) {
   const unsigned seed = SeedWithLateHit(10000, 10, 0, 20000, &hit);
   GameObject& o = Eagle();
   o.behaviours[0].type = BehaviourType::RightEagleEmpire;
-  std::srand(seed);
+  SeedRandom(seed);
   for (int i = 0; i <= hit; ++i) Step(o);
   EXPECT_FALSE(Awake(o, 0));
   EXPECT_FALSE(Awake(o, 1));
@@ -353,7 +354,7 @@ TEST_F(EagleTest, AFullCycleThroughTheWorld) {
   const unsigned seed = SeedWithLateHit(10000, 10, 0, 20000, &hit);
   GameObject& o = Eagle(300, 100);
   o.behaviours.push_back(Make(BehaviourType::WrapY));
-  std::srand(seed);
+  SeedRandom(seed);
   for (int i = 0; i <= hit; ++i) world.StepPhysics();
   ASSERT_TRUE(Awake(o, 1) || Awake(o, 2));
   bool back = false;
@@ -429,25 +430,25 @@ TEST_F(ShootTest, RandomNeverFiresWithANegativeParam1) {
 }
 
 TEST_F(ShootTest, RandomFiresWhenRandSaysSo) {
-  std::srand(21);
+  SeedRandom(21);
   std::vector<int> expected;
   for (int step = 1; step <= 300; ++step) {
-    if (std::rand() % 10000 <= 100) expected.push_back(step);
+    if (Random() % 10000 <= 100) expected.push_back(step);
   }
   GameObject& o = Shooter({Make(BehaviourType::Shoot, 100, 0)});
-  std::srand(21);
+  SeedRandom(21);
   EXPECT_EQ(FiringSteps(o, 300), expected);
 }
 
 TEST_F(ShootTest, RandomFiresWhenTheDrawEqualsParam1) {
-  std::srand(33);
-  const int draw = std::rand() % 10000;
+  SeedRandom(33);
+  const int draw = Random() % 10000;
   ASSERT_GT(draw, 0);
   GameObject& at = Shooter({Make(BehaviourType::Shoot, draw, 0)});
-  std::srand(33);
+  SeedRandom(33);
   EXPECT_EQ(FiringSteps(at, 1), std::vector<int>{1});
   GameObject& below = Shooter({Make(BehaviourType::Shoot, draw - 1, 0)});
-  std::srand(33);
+  SeedRandom(33);
   EXPECT_TRUE(FiringSteps(below, 1).empty());
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "game/BehaviourTestWorld.h"
+#include "game/Random.h"
 #include "tests/support/ViewerListener.h"
 
 namespace stackraid {
@@ -371,13 +372,13 @@ TEST_F(BehaviourTest, TetrisWithSmallFramesStopsAtNinety) {
 TEST_F(BehaviourTest, TetrisStartsOnTheStepRandChoosesAndAgainLater) {
   int hit = 0;
   const unsigned seed = SeedWithLateHit(100, 3, 3, 1000, &hit);
-  std::srand(seed);
-  for (int i = 0; i <= hit; ++i) std::rand();
-  const int direction = std::rand() % 2;
+  SeedRandom(seed);
+  for (int i = 0; i <= hit; ++i) Random();
+  const int direction = Random() % 2;
 
   GameObject& o = Add(300, 200, {Make(BehaviourType::Tetris)});
   o.angle = 30;
-  std::srand(seed);
+  SeedRandom(seed);
   for (int i = 0; i < hit; ++i) {
     Step(o);
     ASSERT_EQ(o.behaviours[0].param1, 0);

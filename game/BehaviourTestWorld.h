@@ -14,6 +14,7 @@
 #include "game/Behaviour.h"
 #include "game/GameObject.h"
 #include "game/ObjectTypes.h"
+#include "game/Random.h"
 #include "game/World.h"
 
 namespace stackraid::behaviour_test {
@@ -39,9 +40,9 @@ inline Behaviour WithSpeed(BehaviourType type, float speed, int param1 = 0, int 
 // The index of the first of `limit` rand() calls after srand(seed) whose
 // value % range is below `below`; -1 when none is.
 inline int FirstHit(unsigned seed, int range, int below, int limit) {
-  std::srand(seed);
+  SeedRandom(seed);
   for (int i = 0; i < limit; ++i) {
-    if (std::rand() % range < below) return i;
+    if (Random() % range < below) return i;
   }
   return -1;
 }

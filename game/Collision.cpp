@@ -11,6 +11,7 @@
 
 #include "game/GameObject.h"
 #include "game/ObjectTypes.h"
+#include "game/Random.h"
 #include "game/World.h"
 
 namespace stackraid {
@@ -78,8 +79,8 @@ bool SettleBlock(World& world, GameObject& object, PixelBlock& block, Vec2 at) {
     return false;
   }
   world.BlockSparks(at, block, 0);
-  if (!object.extras.empty() && std::rand() % 10 == 0) {
-    const size_t index = static_cast<size_t>(std::rand()) % object.extras.size();
+  if (!object.extras.empty() && Random() % 10 == 0) {
+    const size_t index = static_cast<size_t>(Random()) % object.extras.size();
     const std::string name = object.extras[index];
     object.extras.erase(object.extras.begin() + static_cast<std::ptrdiff_t>(index));
     GameObject* extra = world.Types().SpawnObject(name, UnsetColour, 0);

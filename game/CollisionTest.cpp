@@ -15,6 +15,7 @@
 
 #include "game/GameObject.h"
 #include "game/ObjectTypes.h"
+#include "game/Random.h"
 #include "game/World.h"
 
 namespace stackraid {
@@ -589,15 +590,15 @@ TEST_F(CollisionFixture, APassiveObjectThatDiesEndsItsBlockLoopsAndTheNextPassiv
 // A seed whose first rand() % 10 is 0.
 unsigned SeedDroppingAnExtra() {
   for (unsigned seed = 1;; ++seed) {
-    std::srand(seed);
-    if (std::rand() % 10 == 0) return seed;
+    SeedRandom(seed);
+    if (Random() % 10 == 0) return seed;
   }
 }
 // A seed whose first rand() % 10 is not 0.
 unsigned SeedDroppingNothing() {
   for (unsigned seed = 1;; ++seed) {
-    std::srand(seed);
-    if (std::rand() % 10 != 0) return seed;
+    SeedRandom(seed);
+    if (Random() % 10 != 0) return seed;
   }
 }
 
@@ -608,10 +609,10 @@ TEST_F(CollisionFixture, ADestroyedBlockMayDropOneOfItsObjectsExtras) {
   Add(ObjectKind::Shot, {110, 100}, {TinyShot}, 0, 3);
 
   const unsigned seed = SeedDroppingAnExtra();
-  std::srand(seed);
-  (void)std::rand();
-  const size_t pick = static_cast<size_t>(std::rand()) % 2;
-  std::srand(seed);
+  SeedRandom(seed);
+  (void)Random();
+  const size_t pick = static_cast<size_t>(Random()) % 2;
+  SeedRandom(seed);
   CollisionPass(world, score);
 
   const std::string dropped = pick == 0 ? "gem" : "bonus";
@@ -644,7 +645,7 @@ TEST_F(CollisionFixture, TheDroppedExtraIsARegisteredType) {
   GameObject* enemy = Add(ObjectKind::Enemy, {100, 100}, {{10, 0}, {40, 0}}, 0, 100);
   enemy->extras = {"gem"};
   Add(ObjectKind::Shot, {110, 100}, {TinyShot}, 0, 3);
-  std::srand(SeedDroppingAnExtra());
+  SeedRandom(SeedDroppingAnExtra());
   CollisionPass(world, score);
 
   EXPECT_TRUE(enemy->extras.empty());
@@ -663,7 +664,7 @@ TEST_F(CollisionFixture, NoDropWhenTheDiceSayNo) {
   GameObject* enemy = Add(ObjectKind::Enemy, {100, 100}, {{10, 0}, {40, 0}}, 0, 100);
   enemy->extras = {"gem"};
   Add(ObjectKind::Shot, {110, 100}, {TinyShot}, 0, 3);
-  std::srand(SeedDroppingNothing());
+  SeedRandom(SeedDroppingNothing());
   CollisionPass(world, score);
   EXPECT_EQ(enemy->extras, std::vector<std::string>{"gem"});
   EXPECT_EQ(world.Objects().size(), 2u + 12u);  // the enemy, the shot, 12 sparks
@@ -678,7 +679,7 @@ TEST_F(CollisionFixture, ADroppedExtraCanMeetThePlayerInTheSamePass) {
   Add(ObjectKind::Shot, {110, 100}, {TinyShot}, 0, 3);
   GameObject* enemy = Add(ObjectKind::Enemy, {100, 100}, {{10, 0}, {40, 0}}, 0, 100);
   enemy->extras = {"gem"};
-  std::srand(SeedDroppingAnExtra());
+  SeedRandom(SeedDroppingAnExtra());
   CollisionPass(world, score);
   ASSERT_EQ(CountKind(ObjectKind::Extra), 1u);
   EXPECT_FLOAT_EQ(player->blocks.front().wobble, 3);

@@ -15,6 +15,7 @@
 
 #include "game/GameTestSupport.h"
 #include "game/ObjectTypes.h"
+#include "game/Random.h"
 #include "game/World.h"
 #include "tests/support/ViewerListener.h"
 #include "text/Strings.h"
@@ -219,7 +220,7 @@ constexpr int WatchedSteps = 6000;    // two minutes of fixed steps
 constexpr int LongestAbsence = 1000;  // twenty seconds
 
 TEST_F(ContentTest, NoEnemyStaysOffTheScreen) {
-  std::srand(1);
+  SeedRandom(1);
   ForEachLevel([](const std::string& where, World& world) {
     std::vector<GameObject*> enemies;
     for (GameObject* object : world.Objects()) {

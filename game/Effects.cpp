@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "game/Random.h"
 #include "game/World.h"
 
 namespace stackraid {
@@ -25,8 +26,8 @@ void World::Explode(const GameObject& object) {
     GameObject* debris = DebrisWithBlock(at, block.colour, block.size);
     debris->angle = block.rotation + object.angle;
     debris->blocks.front().spin = 2 * std::sqrt(offset.x * offset.x + offset.y * offset.y);
-    debris->velocity.x = (at.x - object.position.x) * 8 + static_cast<float>(std::rand() % 50) - 25;
-    debris->velocity.y = (at.y - object.position.y) * 8 + static_cast<float>(std::rand() % 50) - 25;
+    debris->velocity.x = (at.x - object.position.x) * 8 + static_cast<float>(Random() % 50) - 25;
+    debris->velocity.y = (at.y - object.position.y) * 8 + static_cast<float>(Random() % 50) - 25;
     debris->behaviours.emplace_back(BehaviourType::Gravity);
     debris->behaviours.emplace_back(BehaviourType::DampX);
     AddObject(debris);

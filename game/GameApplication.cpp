@@ -1,6 +1,5 @@
 #include "game/GameApplication.h"
 
-#include <cstdlib>
 #include <ctime>
 
 #include "app/ClassFactory.h"
@@ -8,6 +7,7 @@
 #include "game/GSEdit.h"
 #include "game/GSGame.h"
 #include "game/GSMenu.h"
+#include "game/Random.h"
 #include "render/common/IRenderer2d.h"
 
 namespace stackraid {
@@ -35,7 +35,7 @@ GameApplication::~GameApplication() { SetGame(nullptr); }
 
 bool GameApplication::InitInstance() {
   // A scripted run keeps the seed it was given, so it plays the same way.
-  std::srand(corvane::SeedFromEnvironment().value_or(static_cast<unsigned>(std::time(nullptr))));
+  SeedRandom(corvane::SeedFromEnvironment().value_or(static_cast<unsigned>(std::time(nullptr))));
   types_.LoadObjectTypes();
   corvane::FactoryObject* menu = corvane::ClassFactory::Instance().CreateByName("GSMenu");
   PushState(static_cast<corvane::GameState*>(menu));

@@ -1,4 +1,5 @@
 #include "game/GameObject.h"
+#include "game/Random.h"
 
 #include <algorithm>
 #include <cmath>
@@ -129,7 +130,7 @@ GameObject::BlockList::iterator GameObject::RemoveBlock(BlockList::iterator bloc
 
 void GameObject::RegrowBlock() {
   if (removedBlocks.empty()) return;
-  const size_t index = static_cast<size_t>(std::rand()) % removedBlocks.size();
+  const size_t index = static_cast<size_t>(Random()) % removedBlocks.size();
   blocks.push_back(removedBlocks[index]);
   PixelBlock& regrown = blocks.back();
   regrown.hitPoints = 1;

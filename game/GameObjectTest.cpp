@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "game/BlockDrawing.h"
+#include "game/Random.h"
 #include "tests/support/RecordingRenderer.h"
 
 namespace stackraid {
@@ -198,10 +199,10 @@ TEST(GameObjectTest, RegrowBlockBringsBackARandomBlockWithOneHitPoint) {
   while (!object.blocks.empty()) object.RemoveBlock(object.blocks.begin());
   ASSERT_EQ(object.heartCount, 0);
 
-  std::srand(5);
-  const size_t index = static_cast<size_t>(std::rand()) % 3;
+  SeedRandom(5);
+  const size_t index = static_cast<size_t>(Random()) % 3;
   const Vec2 expected = object.removedBlocks[index].positions[0];
-  std::srand(5);
+  SeedRandom(5);
   object.RegrowBlock();
 
   ASSERT_EQ(object.blocks.size(), 1u);

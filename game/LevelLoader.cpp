@@ -9,6 +9,7 @@
 
 #include "app/log/Log.h"
 #include "game/ObjectTypes.h"
+#include "game/Random.h"
 #include "game/World.h"
 #include "text/DiskFile.h"
 #include "text/Strings.h"
@@ -162,14 +163,14 @@ std::string World::EvalRandom(const std::string& text) const {
     if (lo == hi) return corvane::IntToString(lo);
     // Unsigned arithmetic: the widest ranges neither overflow nor divide by 0.
     const uint64_t span = static_cast<uint64_t>(hi) - static_cast<uint64_t>(lo) + 1;
-    const uint64_t pick = static_cast<uint64_t>(std::rand());
+    const uint64_t pick = static_cast<uint64_t>(Random());
     const uint64_t offset = span == 0 ? pick : pick % span;
     return corvane::IntToString(static_cast<int64_t>(static_cast<uint64_t>(lo) + offset));
   }
   // "rand" alone leaves nothing to choose from.
   if (rest.empty()) return {};
   const std::vector<std::string> items = Split(rest, ';');
-  return items[static_cast<size_t>(std::rand()) % items.size()];
+  return items[static_cast<size_t>(Random()) % items.size()];
 }
 
 void World::ApplySpawnSettings(GameObject& object, uint32_t colour, int size) const {

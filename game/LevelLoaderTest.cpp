@@ -9,6 +9,7 @@
 
 #include "game/GameTestSupport.h"
 #include "game/ObjectTypes.h"
+#include "game/Random.h"
 #include "game/World.h"
 #include "tests/support/ViewerListener.h"
 #include "text/TestDirectory.h"
@@ -288,9 +289,9 @@ TEST_F(LevelTest, AMissingLevelFileChangesNothing) {
 }
 
 TEST_F(LevelTest, RandomValuesInObjectLines) {
-  std::srand(7);
-  const int expected = 100 + std::rand() % 201;
-  std::srand(7);
+  SeedRandom(7);
+  const int expected = 100 + Random() % 201;
+  SeedRandom(7);
   Level(1, "rock x=rand100to100,y=rand300to100\n");
   ASSERT_TRUE(world.LoadLevel(1));
   EXPECT_EQ(At(0)->position, (Vec2{100, static_cast<float>(expected)}));
@@ -299,9 +300,9 @@ TEST_F(LevelTest, RandomValuesInObjectLines) {
 // ------------------------------------------------------------ EvalRandom
 
 TEST_F(LevelTest, EvalRandomRanges) {
-  std::srand(11);
-  const int first = std::rand(), second = std::rand(), third = std::rand();
-  std::srand(11);
+  SeedRandom(11);
+  const int first = Random(), second = Random(), third = Random();
+  SeedRandom(11);
   EXPECT_EQ(world.EvalRandom("rand100to100"), "100");  // draws nothing
   EXPECT_EQ(world.EvalRandom("rand300to100"), std::to_string(100 + first % 201));
   EXPECT_EQ(world.EvalRandom("rand-5to5"), std::to_string(-5 + second % 11));
@@ -309,9 +310,9 @@ TEST_F(LevelTest, EvalRandomRanges) {
 }
 
 TEST_F(LevelTest, EvalRandomChoices) {
-  std::srand(5);
-  const int first = std::rand(), second = std::rand();
-  std::srand(5);
+  SeedRandom(5);
+  const int first = Random(), second = Random();
+  SeedRandom(5);
   const char* items[] = {"100", "320", "540"};
   EXPECT_EQ(world.EvalRandom("rand100;320;540"), items[first % 3]);
   const char* spaced[] = {"a", " b"};

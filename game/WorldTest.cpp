@@ -1,6 +1,7 @@
 // The world and its simulation step, with the effects and the
 // firing that add objects to it, and its drawing.
 #include "game/GameTestSupport.h"
+#include "game/Random.h"
 #include "game/World.h"
 
 #include <gtest/gtest.h>
@@ -425,9 +426,9 @@ TEST_F(WorldFixture, ExplodeAddsOneDebrisPerBlockAndLeavesTheObjectUnchanged) {
 TEST_F(WorldFixture, TheDebrisVelocityTakesTwoRandomNumbersPerBlock) {
   GameObject* object = Add(ObjectKind::Enemy, {100, 200});
   object->blocks.emplace_back(1.0f, 2.0f, 0xFFFFFFFF, BlockSize::Tiny);
-  std::srand(11);
-  const int rx = std::rand() % 50, ry = std::rand() % 50;
-  std::srand(11);
+  SeedRandom(11);
+  const int rx = Random() % 50, ry = Random() % 50;
+  SeedRandom(11);
   world.Explode(*object);
   const GameObject* debris = world.Objects().back();
   EXPECT_FLOAT_EQ(debris->velocity.x, 8 + rx - 25);
