@@ -235,6 +235,16 @@ TEST_F(AppTest, LogOptionsOfTheLastArgumentSwitchChannels) {
   }
 }
 
+// The process's arguments are kept as given: quotes and spaces inside one
+// do not run into the next.
+TEST_F(AppTest, ArgumentsAreKeptAsGiven) {
+  TestApp fresh;
+  const std::vector<std::string> given{"stackraid", "say \"hi\"", "a\"b", "/log:Render"};
+  fresh.ParseArguments(given);
+  EXPECT_EQ(fresh.GetArguments(), given);
+  EXPECT_TRUE(fresh.GetLogSwitches().IsViewerOn("Render"));
+}
+
 TEST_F(AppTest, ClassWindowProcUsesTheSubclassChain) {
   struct Front {
     intptr_t Handle(platform::Window* window, uint32_t message, uintptr_t wParam, intptr_t lParam) {

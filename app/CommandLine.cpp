@@ -5,19 +5,26 @@
 
 namespace corvane {
 
-std::string ReadProcessCommandLine() {
+std::vector<std::string> ReadProcessArguments() {
   std::ifstream file("/proc/self/cmdline", std::ios::binary);
-  std::string raw((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  std::string commandLine;
+  const std::string raw((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::vector<std::string> arguments;
   size_t start = 0;
   while (start < raw.size()) {
     size_t end = raw.find('\0', start);
     if (end == std::string::npos) end = raw.size();
-    std::string argument = raw.substr(start, end - start);
-    if (!commandLine.empty()) commandLine += ' ';
-    bool quote = argument.empty() || argument.find(' ') != std::string::npos;
-    commandLine += quote ? '"' + argument + '"' : argument;
+    arguments.push_back(raw.substr(start, end - start));
     start = end + 1;
+  }
+  return arguments;
+}
+
+std::string JoinCommandLine(const std::vector<std::string>& arguments) {
+  std::string commandLine;
+  for (const std::string& argument : arguments) {
+    if (!commandLine.empty()) commandLine += ' ';
+    const bool quote = argument.empty() || argument.find(' ') != std::string::npos;
+    commandLine += quote ? '"' + argument + '"' : argument;
   }
   return commandLine;
 }

@@ -6,9 +6,12 @@
 
 namespace corvane {
 
-// The program's arguments joined by spaces, those containing a space (or
-// empty ones) in double quotes, the program name first.
-std::string ReadProcessCommandLine();
+// The program's arguments as it was given them, the program name first.
+std::vector<std::string> ReadProcessArguments();
+
+// The arguments joined by spaces, those containing a space (or empty ones)
+// in double quotes: the command line as text, for showing.
+std::string JoinCommandLine(const std::vector<std::string>& arguments);
 
 // Spaces separate arguments; a double quote takes everything up to the next
 // double quote, spaces included, as one argument (even an empty one).

@@ -58,8 +58,8 @@ INSTANTIATE_TEST_SUITE_P(Lists, SplitChannelListTest,
                                            ChannelCase{"a,,b,", {"a", "b"}},
                                            ChannelCase{",Renderer.Full", {"Renderer.Full"}}));
 
-TEST(ReadProcessCommandLine, StartsWithTheProgramItself) {
-  Strings arguments = SplitCommandLine(ReadProcessCommandLine());
+TEST(ReadProcessArguments, StartsWithTheProgramItself) {
+  Strings arguments = ReadProcessArguments();
   ASSERT_FALSE(arguments.empty());
   const std::string& program = platform::ProgramPath();
   const std::string programFile = program.substr(program.rfind('/') + 1);

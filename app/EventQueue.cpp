@@ -71,10 +71,13 @@ void CEventQueue::SendEvent(const std::string& name, const EventRecord& record) 
   if (!id) return;
   EventRecord event = record;
   event.id = id;
-  // A listener may add or remove listeners while it is called: walk a copy.
+  // A listener may add or remove listeners while it is called: walk a copy,
+  // and call only those still listening (one taken off may be gone: it is
+  // looked up before it is touched).
   std::list<IEventListener*> listeners = listeners_;
   for (IEventListener* listener : listeners) {
-    if (listener->removed == 0) listener->OnEvent(event);
+    const bool listening = std::find(listeners_.begin(), listeners_.end(), listener) != listeners_.end();
+    if (listening && listener->removed == 0) listener->OnEvent(event);
   }
 }
 

@@ -229,6 +229,20 @@ TEST_F(EventQueueTest, SentQueueEventAddsTheListenerAtOnce) {
   EXPECT_EQ(journal, (Strings{"L1:E1"}));
 }
 
+// A listener taken off by an earlier one during a send (and perhaps deleted
+// with it) hears nothing more of that send.
+TEST_F(EventQueueTest, SendSkipsAListenerRemovedDuringIt) {
+  queue.AddListener(&first);
+  auto doomed = std::make_unique<JournalListener>("L2", &journal);
+  queue.AddListener(doomed.get());
+  first.onEvent = [&](const EventRecord&) {
+    queue.RemoveListener(doomed.get());
+    doomed.reset();
+  };
+  queue.SendEvent("E1", EventRecord{0, 0, 0, 0, 0, "E1"});
+  EXPECT_EQ(journal, (Strings{"L1:E1"}));
+}
+
 TEST(EventQueueDestruction, ReportsTheNamesLeftRegistered) {
   test::ViewerListener viewer;
   auto queue = std::make_unique<CEventQueue>();

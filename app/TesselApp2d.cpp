@@ -76,7 +76,7 @@ bool CTesselApp2d::Create(uint32_t style, int width, int height, int depth, cons
   if (!assetProjectName_.empty()) {
     if (CAssetManager* loader = AssetLoader()) loader->LoadProject(assetProjectName_);
   }
-  ParseCommandLine(ReadProcessCommandLine());
+  ParseArguments(ReadProcessArguments());
   LoadPlugins();
   if (!renderer_) {
     LogInfo("No Render Device");
@@ -89,6 +89,16 @@ bool CTesselApp2d::Create(uint32_t style, int width, int height, int depth, cons
 void CTesselApp2d::ParseCommandLine(const std::string& commandLine) {
   commandLine_ = commandLine;
   arguments_ = SplitCommandLine(commandLine);
+  ApplyLogOption();
+}
+
+void CTesselApp2d::ParseArguments(std::vector<std::string> arguments) {
+  commandLine_ = JoinCommandLine(arguments);
+  arguments_ = std::move(arguments);
+  ApplyLogOption();
+}
+
+void CTesselApp2d::ApplyLogOption() {
   if (arguments_.empty()) return;
   const std::string& last = arguments_.back();
   for (auto [prefix, toFile] : {std::pair{"/logfile:", true}, std::pair{"/log:", false}}) {

@@ -113,6 +113,10 @@ class CTesselApp2d : public CStateStack {
   // Splits a process command line into arguments and applies the log
   // channel options of the last argument.
   void ParseCommandLine(const std::string& commandLine);
+  // The same for arguments as the process was given them (no splitting: an
+  // argument may hold spaces and quotes).
+  void ParseArguments(std::vector<std::string> arguments);
+  void ApplyLogOption();
   void LoadPlugins();
   void ToggleConsole();
   void TypeIntoConsole(uint8_t character);

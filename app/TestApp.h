@@ -59,6 +59,7 @@ class TestApp : public CTesselApp2d {
   using CTesselApp2d::ActiveIteration;
   using CTesselApp2d::InitInstance;
   using CTesselApp2d::DrawFrame;
+  using CTesselApp2d::ParseArguments;
   using CTesselApp2d::ParseCommandLine;
   using CTesselApp2d::ShutDown;
 
