@@ -16,7 +16,7 @@ TEST(AppWindowTest, CreateOpensACentredWindowShowsLoadingAndFailsWithoutRenderer
   ViewerListener viewer;
   TestApp app;
   EXPECT_FALSE(app.Create(0x100c0000, 640, 480, 16, "Stackraid", 0, 106, 0));
-  EXPECT_TRUE(viewer.WaitForLine("No Render Device\n", 5));
+  EXPECT_TRUE(viewer.WaitForLine("No Render Device: tried", 5));
 
   platform::Window* window = app.GetWindow();
   ASSERT_NE(window, nullptr);

@@ -10,7 +10,9 @@ class PluginChainNoRendererTest : public PluginChainTest {};
 TEST_F(PluginChainNoRendererTest, WithoutRendererCreateFailsAndLoadsNothingElse) {
   ViewerListener viewer;
   EXPECT_FALSE(Create());
-  EXPECT_TRUE(viewer.WaitForLine("No Render Device", 5));
+  // Every library tried is named, with why it could not be used.
+  EXPECT_TRUE(viewer.WaitForLine("[Error]No Render Device: tried render_gl.so (", 5));
+  EXPECT_TRUE(viewer.WaitForLine("), render_soft.so (", 0));
   EXPECT_EQ(app.GetRenderer(), nullptr);
   EXPECT_EQ(RegisteredService("Renderer"), nullptr);
   EXPECT_FALSE(app.IsAccelerated());

@@ -43,6 +43,7 @@ void CTesselApp2d::ReadConfiguration(const std::string& path) {
 }
 
 void CTesselApp2d::LoadPlugins() {
+  rendererAttempts_.clear();
   ReadConfiguration(MakeDataPath("corvane.cfg"));
   if (accelerated_ && !SwitchRenderer(AcceleratedRenderer)) accelerated_ = false;
   if (!accelerated_ && !SwitchRenderer(SoftwareRenderer)) return;
@@ -69,11 +70,14 @@ IRenderer2d* CTesselApp2d::SwitchRenderer(const char* file) {
     return nullptr;
   }
 
-  renderer_ = static_cast<IRenderer2d*>(
-      LoadPluginObject(RendererLibraryFor(file), RendererInterfaceType, &rendererModule_));
+  const char* library = RendererLibraryFor(file);
+  std::string failure;
+  renderer_ = static_cast<IRenderer2d*>(LoadPluginObject(library, RendererInterfaceType, &rendererModule_, &failure));
+  if (!renderer_) rendererAttempts_.push_back(std::string(library) + " (" + failure + ")");
   if (renderer_) {
     environment.SetService("Renderer", renderer_);
     if (!renderer_->Create(width_, height_, depth_, window_, !windowed_, &environment)) {
+      rendererAttempts_.push_back(std::string(library) + " (it could not start)");
       SwitchRenderer(nullptr);
       return nullptr;
     }

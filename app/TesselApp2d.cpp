@@ -79,7 +79,9 @@ bool CTesselApp2d::Create(uint32_t style, int width, int height, int depth, cons
   ParseArguments(ReadProcessArguments());
   LoadPlugins();
   if (!renderer_) {
-    LogInfo("No Render Device");
+    std::string tried;
+    for (const std::string& attempt : rendererAttempts_) tried += (tried.empty() ? "" : ", ") + attempt;
+    LogError("No Render Device: tried %s", tried.c_str());
     dispatcher_.RemoveListener(&commandListener_);
     return false;
   }

@@ -180,6 +180,8 @@ class CTesselApp2d : public CStateStack {
   int iconId_ = 0, splashId_ = 0;
   IRenderer2d* renderer_ = nullptr;
   CBasicFont* consoleFont_ = nullptr;
+  // The renderer libraries the plug-in loading tried and why each failed.
+  std::vector<std::string> rendererAttempts_;
   bool consoleOpen_ = false;
   bool quitRequested_ = false;
   bool shutDownDone_ = false;

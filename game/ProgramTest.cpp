@@ -27,8 +27,14 @@ TEST(ProgramTest, EndsInOrderWithoutARenderer) {
   const fs::path directory =
       CopyProgram(fs::path(viewer.Directory()) / "program", {"sound_plugin.so", "music_plugin.so"});
 
-  EXPECT_EQ(RunProgram((directory / "stackraid").string()), 0);
-  EXPECT_TRUE(viewer.WaitForLine("No Render Device\n", 5));
+  const fs::path errors = fs::path(viewer.Directory()) / "errors.txt";
+  EXPECT_EQ(RunProgram((directory / "stackraid").string(), {}, nullptr, nullptr, errors), 0);
+  EXPECT_TRUE(viewer.WaitForLine("No Render Device: tried", 5));
+  // Seen without a viewer too: on standard error, with the libraries tried.
+  std::ifstream said(errors);
+  const std::string text((std::istreambuf_iterator<char>(said)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("error: No Render Device: tried render_gl.so ("), std::string::npos) << text;
+  EXPECT_NE(text.find("), render_soft.so ("), std::string::npos) << text;
   EXPECT_TRUE(viewer.WaitForLine("SoundPlugin::Init 16 channels", 1));
   fs::remove_all(directory);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Running the real program in tests: a program directory of its own, key
 // scripts with a fixed frame time and seed, and reading its screenshots.
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -33,15 +34,20 @@ struct SignalAfter {
 // A viewer listener given is kept reading while the program runs: the log
 // socket holds only a few lines, and a program that logs more than that
 // before anyone reads loses them. With `interrupt` (and a viewer) the signal
-// goes to the program when the line has arrived.
+// goes to the program when the line has arrived. Its standard error goes to
+// the file `errors` when one is named.
 inline int RunProgram(const std::string& program, const fs::path& directory = {},
-                      corvane::test::ViewerListener* viewer = nullptr, const SignalAfter* interrupt = nullptr) {
+                      corvane::test::ViewerListener* viewer = nullptr, const SignalAfter* interrupt = nullptr,
+                      const fs::path& errors = {}) {
   std::vector<char> path(program.begin(), program.end());
   path.push_back('\0');
   char* argv[] = {path.data(), nullptr};
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   if (!directory.empty()) posix_spawn_file_actions_addchdir_np(&actions, directory.c_str());
+  if (!errors.empty()) {
+    posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  }
   pid_t pid = 0;
   const int spawned = posix_spawn(&pid, path.data(), &actions, nullptr, argv, environ);
   posix_spawn_file_actions_destroy(&actions);

@@ -62,13 +62,32 @@ void Print(const std::string& line, bool terminal) {
   std::fflush(stdout);
 }
 
+// Whether a socket at path has someone listening: a datagram socket can
+// connect only to a bound one.
+bool SomeoneListens(const sockaddr_un& address) {
+  const int probe = socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+  if (probe < 0) return false;
+  const bool listening = connect(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  close(probe);
+  return listening;
+}
+
 // Makes room at path for a new socket: a stale socket of ours is removed,
-// anything else is left alone. Returns false (with a message) when refused.
-bool ClearPath(const std::string& path) {
+// anything else, and a socket another viewer listens on, is left alone.
+// Returns false (with a message) when refused.
+bool ClearPath(const std::string& path, const sockaddr_un& address) {
   struct stat info;
   if (lstat(path.c_str(), &info) != 0 && errno == ENOENT) return true;
   if (!platform::IsOwnSocket(path)) {
-    std::fprintf(stderr, "tracewell-viewer: %s exists and is not a socket of yours; not removing it\n", path.c_str());
+    std::fprintf(stderr,
+                 "tracewell-viewer: %s exists and is not a socket of yours; not removing it "
+                 "(listen elsewhere with --socket PATH)\n",
+                 path.c_str());
+    return false;
+  }
+  if (SomeoneListens(address)) {
+    std::fprintf(stderr, "tracewell-viewer: another viewer is listening at %s; it keeps the game's lines\n",
+                 path.c_str());
     return false;
   }
   if (unlink(path.c_str()) == 0) return true;
@@ -83,8 +102,8 @@ int Bind(const std::string& path) {
     std::fprintf(stderr, "tracewell-viewer: socket path too long: %s\n", path.c_str());
     return -1;
   }
-  if (!ClearPath(path)) return -1;
   std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+  if (!ClearPath(path, address)) return -1;
   int fd = socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
   mode_t previousMask = umask(0177);  // the socket is created with mode 0600
   int bound = fd < 0 ? -1 : bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);

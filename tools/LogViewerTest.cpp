@@ -38,22 +38,23 @@ class LogViewerTest : public ::testing::Test {
   }
 
   // Starts the viewer on path with its stdout and stderr going into pipes.
-  void Start() {
+  void Start() { Launch(path, &viewer, &output, &errors); }
+  static void Launch(const std::string& socket, pid_t* pid, int* output, int* errors) {
     int out[2], err[2];
     ASSERT_EQ(pipe2(out, O_CLOEXEC), 0);
     ASSERT_EQ(pipe2(err, O_CLOEXEC), 0);
-    viewer = fork();
-    ASSERT_GE(viewer, 0);
-    if (viewer == 0) {
+    *pid = fork();
+    ASSERT_GE(*pid, 0);
+    if (*pid == 0) {
       dup2(out[1], STDOUT_FILENO);
       dup2(err[1], STDERR_FILENO);
-      execl(CORVANE_VIEWER_PROGRAM, CORVANE_VIEWER_PROGRAM, "--socket", path.c_str(), static_cast<char*>(nullptr));
+      execl(CORVANE_VIEWER_PROGRAM, CORVANE_VIEWER_PROGRAM, "--socket", socket.c_str(), static_cast<char*>(nullptr));
       _exit(127);
     }
     close(out[1]);
     close(err[1]);
-    output = out[0];
-    errors = err[0];
+    *output = out[0];
+    *errors = err[0];
   }
 
   // Reads from fd until the text read contains `until` or 10 s pass.
@@ -157,6 +158,25 @@ TEST_F(LogViewerTest, RefusesToReplaceAnythingButItsOwnSocket) {
   struct stat info;
   ASSERT_EQ(lstat(path.c_str(), &info), 0);
   EXPECT_TRUE(S_ISREG(info.st_mode));
+}
+
+// A second viewer on the same socket says so and ends; the first keeps its
+// socket and goes on hearing the game.
+TEST_F(LogViewerTest, SecondViewerLeavesTheFirstAlone) {
+  Start();
+  ASSERT_TRUE(WaitUntilListening());
+  pid_t second = 0;
+  int secondOutput = -1, secondErrors = -1;
+  Launch(path, &second, &secondOutput, &secondErrors);
+  EXPECT_NE(ReadUntil(secondErrors, "\n").find("another viewer is listening"), std::string::npos);
+  int status = 0;
+  waitpid(second, &status, 0);
+  close(secondOutput);
+  close(secondErrors);
+  EXPECT_TRUE(WIFEXITED(status));
+  EXPECT_NE(WEXITSTATUS(status), 0);
+  Send(std::string("still here\n", 12));
+  EXPECT_EQ(ReadUntil(output, "\n"), "   still here\n");
 }
 
 }  // namespace

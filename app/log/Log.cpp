@@ -33,9 +33,30 @@ bool Send(const char* prefix, const std::string& message) {
   return platform::SendToViewer(line.c_str());
 }
 
-bool LogAtLevel(int flag, const char* prefix, size_t limit, const char* format, va_list args) {
+// Warnings and errors also go to standard error, so that they are seen
+// without a viewer. One line each: control characters (a line break, a
+// terminal's escape codes from a data file) are shown as \xNN.
+void WriteToStandardError(const char* label, const std::string& message) {
+  std::string line = label;
+  for (const char c : message) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte != 0x7F) {
+      line += c;
+    } else {
+      char escaped[5];
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+      line += escaped;
+    }
+  }
+  line += '\n';
+  std::fputs(line.c_str(), stderr);
+}
+
+bool LogAtLevel(int flag, const char* prefix, const char* label, size_t limit, const char* format, va_list args) {
   if (!(ModuleLogSettings().flags & flag)) return false;
-  return Send(prefix, FormatMessage(format, args, limit));
+  const std::string message = FormatMessage(format, args, limit);
+  if (label) WriteToStandardError(label, message);
+  return Send(prefix, message);
 }
 
 }  // namespace
@@ -48,7 +69,7 @@ LogSettings& ModuleLogSettings() {
 bool LogInfo(const char* format, ...) {
   va_list args;
   va_start(args, format);
-  bool sent = LogAtLevel(log_flags::Info, "", std::string::npos, format, args);
+  bool sent = LogAtLevel(log_flags::Info, "", nullptr, std::string::npos, format, args);
   va_end(args);
   return sent;
 }
@@ -56,7 +77,7 @@ bool LogInfo(const char* format, ...) {
 bool LogWarning(const char* format, ...) {
   va_list args;
   va_start(args, format);
-  bool sent = LogAtLevel(log_flags::Warnings, "[Warning]", MaxLevelMessage, format, args);
+  bool sent = LogAtLevel(log_flags::Warnings, "[Warning]", "warning: ", MaxLevelMessage, format, args);
   va_end(args);
   return sent;
 }
@@ -64,7 +85,7 @@ bool LogWarning(const char* format, ...) {
 bool LogError(const char* format, ...) {
   va_list args;
   va_start(args, format);
-  bool sent = LogAtLevel(log_flags::Errors, "[Error]", MaxLevelMessage, format, args);
+  bool sent = LogAtLevel(log_flags::Errors, "[Error]", "error: ", MaxLevelMessage, format, args);
   va_end(args);
   return sent;
 }

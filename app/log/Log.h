@@ -1,7 +1,8 @@
 #pragma once
 // Log lines for the developer: each line goes to the log viewer, when one is
-// listening, and is dropped otherwise. Every module (the program and each
-// renderer plug-in) has its own settings with the same defaults.
+// listening, and is dropped otherwise; warnings and errors also go to
+// standard error ("warning: ...", "error: ..."). Every module (the program
+// and each renderer plug-in) has its own settings with the same defaults.
 
 namespace corvane {
 

@@ -49,6 +49,18 @@ INSTANTIATE_TEST_SUITE_P(
                       LevelCase{4, false, false, false, {}},
                       LevelCase{0, false, false, false, {}}));
 
+// Warnings and errors are seen without a viewer too: on standard error, one
+// line each, control characters shown escaped.
+TEST_F(LogTest, WarningsAndErrorsGoToStandardError) {
+  ::testing::internal::CaptureStderr();
+  LogInfo("info");
+  LogWarning("low %d", 1);
+  LogError("broken\nlevel \x1b]0;title\x07");
+  ModuleLogSettings().flags = log_flags::Info;
+  LogError("switched off");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "warning: low 1\nerror: broken\\x0Alevel \\x1B]0;title\\x07\n");
+}
+
 TEST_F(LogTest, InfoTextIsSentWithoutFormatting) {
   test::ViewerListener viewer;
   EXPECT_TRUE(LogInfoText("100% %s"));
