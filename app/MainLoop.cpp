@@ -20,6 +20,7 @@ namespace corvane {
 namespace {
 constexpr int MaxStepsPerFrame = 20;
 constexpr uint32_t IdleRepaintMilliseconds = 1000;
+constexpr int DefaultFrameRate = 60;  // when the display does not say its own
 
 // The clock in whole microseconds.
 int64_t Now() { return std::llround(HighResTimer(timer_command::AbsoluteTime) * 1e6); }
@@ -36,8 +37,12 @@ int CTesselApp2d::Run() {
   if (!InitInstance()) return exitCode_;
   frameTime_ = stepTime_ = Now();
   while (window_) {
-    if (active_) ActiveIteration();
-    else IdleIteration();
+    if (active_) {
+      ActiveIteration();
+      PaceFrame();
+    } else {
+      IdleIteration();
+    }
     if (quitRequested_ && !shutDownDone_) ShutDown();
   }
   // A window that went without being asked (destroyed from outside) still
@@ -79,6 +84,22 @@ void CTesselApp2d::ActiveIteration() {
   dispatcher_.DrainPending();
   CEventQueue::Instance().ProcessEvents();
   if (renderer_) DrawFrame();
+}
+
+void CTesselApp2d::PaceFrame() {
+  // A scripted run counts its own time and goes as fast as it can; so does
+  // a run whose configuration lifts the cap (benchmarks).
+  if (fixedFrameTime_ || frameCap_ == 0) return;
+  int rate = frameCap_ > 0 ? frameCap_ : platform::GetDisplayRefreshRate();
+  if (rate <= 0) rate = DefaultFrameRate;
+  const int64_t period = 1000000 / rate;
+  const auto realNow = [] { return static_cast<int64_t>(platform::MonotonicSeconds() * 1e6); };
+  const int64_t now = realNow();
+  // The first frame, or one that fell behind by a whole period, starts the
+  // count again rather than hurrying to catch up.
+  if (nextFrame_ == 0 || now - nextFrame_ > period) nextFrame_ = now;
+  nextFrame_ += period;
+  platform::SleepMicroseconds(nextFrame_ - realNow());
 }
 
 void CTesselApp2d::TakeFixedSteps(int64_t now, int64_t backlog) {

@@ -1,6 +1,7 @@
 // Reading corvane.cfg: window mode, and the sound and music libraries it
 // names (none of which exists here, so the silent objects stand in).
 #include "app/PluginChainTest.h"
+#include "tests/support/ViewerListener.h"
 
 namespace corvane::test {
 namespace {
@@ -59,6 +60,27 @@ INSTANTIATE_TEST_SUITE_P(
                    true,
                    {"SwitchSound s.dll", "SwitchMusic m.dll"}}),
     [](const ::testing::TestParamInfo<ConfigCase>& info) { return std::string(info.param.label); });
+
+// FrameCap: the display's rate, no cap, or a number of frames a second;
+// anything else is said and the display's rate kept.
+TEST_F(PluginChainConfigTest, FrameCapIsReadFromTheConfiguration) {
+  struct Case {
+    const char* text;
+    int cap;
+    bool warned;
+  };
+  for (const Case& c : {Case{"display", CTesselApp2d::FrameCapDisplay, false}, Case{" off ", 0, false},
+                        Case{"OFF", 0, false}, Case{"30", 30, false}, Case{"0", CTesselApp2d::FrameCapDisplay, true},
+                        Case{"fast", CTesselApp2d::FrameCapDisplay, true},
+                        Case{"99999999999", CTesselApp2d::FrameCapDisplay, true}}) {
+    ViewerListener viewer;
+    const std::string text = std::string("<CorvaneConfig><FrameCap>") + c.text + "</FrameCap></CorvaneConfig>";
+    ConfigFile file(text.c_str());
+    app.ReadConfiguration(file.Path());
+    EXPECT_EQ(app.GetFrameCap(), c.cap) << c.text;
+    EXPECT_EQ(viewer.WaitForLine("FrameCap", 0), c.warned) << c.text;
+  }
+}
 
 TEST_F(PluginChainConfigTest, WithoutConfigurationNothingChanges) {
   app.ReadConfiguration("/nonexistent-corvane-dir/corvane.cfg");

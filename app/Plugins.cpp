@@ -20,6 +20,21 @@ namespace {
 constexpr const char* AcceleratedRenderer = "render_gl.so";
 constexpr const char* SoftwareRenderer = "render_soft.so";
 
+// "display" (the display's own rate), "off" (no cap) or frames a second;
+// anything else, with a warning, the display's rate.
+int FrameCapFrom(const std::string& text) {
+  const std::string value = Trim(' ', text);
+  if (strcasecmp(value.c_str(), "display") == 0) return CTesselApp2d::FrameCapDisplay;
+  if (strcasecmp(value.c_str(), "off") == 0) return 0;
+  if (!value.empty() && value.find_first_not_of("0123456789") == std::string::npos && value.size() <= 4) {
+    const int rate = static_cast<int>(StringToInt(value, 10));
+    if (rate > 0) return rate;
+  }
+  LogWarning("corvane.cfg: FrameCap \"%s\" is not display, off or frames a second; the display's rate is used",
+             value.c_str());
+  return CTesselApp2d::FrameCapDisplay;
+}
+
 }  // namespace
 
 const char* RendererLibraryFor(const char* file) {
@@ -36,6 +51,7 @@ void CTesselApp2d::ReadConfiguration(const std::string& path) {
   XMLElement* root = configuration.FindElement("CorvaneConfig");
   if (!root) return;
   if (XMLElement* renderer = root->FindElement("2dRenderer")) windowed_ = renderer->GetAttribute("Windowed") == "Yes";
+  if (XMLElement* cap = root->FindElement("FrameCap")) frameCap_ = FrameCapFrom(cap->GetText());
   // Library names are written Windows-style: the extension becomes "dll",
   // which the loader maps to this platform's libraries.
   if (XMLElement* sound = root->FindElement("Sound")) SwitchSound(ReplaceExtension(sound->GetText(), "dll").c_str());

@@ -78,6 +78,9 @@ class CTesselApp2d : public CStateStack {
   ISoundPlugin* GetSound() const { return sound_; }
   IMusicPlugin* GetMusic() const { return music_; }
   bool IsWindowed() const { return windowed_; }
+  // The frame cap that follows the display's refresh rate.
+  static constexpr int FrameCapDisplay = -1;
+  int GetFrameCap() const { return frameCap_; }
   bool IsAccelerated() const { return accelerated_; }
   platform::Window* GetWindow() const { return window_; }
   CConsole& GetConsole() { return console_; }
@@ -105,6 +108,9 @@ class CTesselApp2d : public CStateStack {
   void ActiveIteration();
   void IdleIteration();
   void TakeFixedSteps(int64_t now, int64_t backlog);
+  // Waits out the rest of the frame so that frames come no faster than the
+  // frame cap.
+  void PaceFrame();
   void DrawFrame();
   void ShutDown();
   void PaintLoadingScreen();
@@ -167,6 +173,10 @@ class CTesselApp2d : public CStateStack {
   int64_t frameTime_ = 0, stepTime_ = 0;
   int64_t stepLength_ = 50000;
   std::optional<int64_t> fixedFrameTime_;  // per frame of a scripted run
+  // Frames a second at most: the display's rate (FrameCapDisplay), a number
+  // from corvane.cfg, or 0 for no cap.
+  int frameCap_ = FrameCapDisplay;
+  int64_t nextFrame_ = 0;  // real microseconds at which the next frame may start
   int exitCode_ = 0;
   int screenshotCounter_ = 0;
   int width_ = 0, height_ = 0, depth_ = 0;

@@ -11,6 +11,8 @@ namespace platform {
 // (wraps like a 32-bit tick counter).
 double MonotonicSeconds();
 uint32_t TickCount();
+// Sleeps the thread for about that long (nothing for 0 or less).
+void SleepMicroseconds(int64_t microseconds);
 
 // Full path of the running executable, and its directory with a trailing "/".
 const std::string& ProgramPath();

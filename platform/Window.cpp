@@ -159,6 +159,13 @@ void GetScreenSize(int* width, int* height) {
   if (height) *height = mode.h;
 }
 
+int GetDisplayRefreshRate() {
+  SDL_DisplayMode mode{};
+  const int display = Windows().empty() ? 0 : std::max(0, SDL_GetWindowDisplayIndex(Windows().front()->sdl));
+  if (!SDL_WasInit(SDL_INIT_VIDEO) || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+  return std::max(0, mode.refresh_rate);
+}
+
 void ShowSystemCursor(bool show) {
   if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
 }

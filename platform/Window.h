@@ -140,6 +140,9 @@ void SetWindowPosition(Window* window, int x, int y);
 bool SetFullscreen(Window* window, bool fullscreen);
 bool IsFullscreen(Window* window);
 void GetScreenSize(int* width, int* height);
+// Frames a second the display the windows are on shows; 0 when it does not
+// say.
+int GetDisplayRefreshRate();
 void ShowSystemCursor(bool show);
 std::string GetWindowTitle(Window* window);
 bool IsWindowShown(Window* window);
