@@ -41,7 +41,19 @@ void GSEdit::NextType() {
   auto current = types.find(typeName_);
   auto next = current == types.end() ? types.begin() : std::next(current);
   if (next == types.end()) next = types.begin();
-  typeName_ = next->first;
+  ShowType(next->first);
+}
+
+void GSEdit::PreviousType() {
+  const auto& types = Game().Types().Types();
+  if (types.empty()) return;
+  auto current = types.find(typeName_);
+  if (current == types.end() || current == types.begin()) current = types.end();
+  ShowType(std::prev(current)->first);
+}
+
+void GSEdit::ShowType(const std::string& name) {
+  typeName_ = name;
   LoadType();
   selected_ = 0;
 }
@@ -66,7 +78,10 @@ void GSEdit::Update(float) {
     if (KeyPressed(game_key::Down)) ++offset.dy;
   }
   if (KeyPressed(game_key::D)) WriteFrameRows();
-  if (KeyPressed(game_key::KeypadPlus)) NextType();
+  // + goes on to the next type and - back, on the keypad or beside the
+  // digits (where + is the = key).
+  if (KeyPressed(game_key::KeypadPlus) || KeyPressed(game_key::Equals)) NextType();
+  else if (KeyPressed(game_key::KeypadMinus) || KeyPressed(game_key::Minus)) PreviousType();
   if (KeyPressed(game_key::Escape)) corvane::CEventQueue::Instance().PostEvent("App.ChangeState", "GSMenu");
 }
 

@@ -28,6 +28,8 @@ class GSEdit : public corvane::GameState {
  private:
   void LoadType();
   void NextType();
+  void PreviousType();
+  void ShowType(const std::string& name);
   void WriteFrameRows() const;
 
   std::string typeName_;

@@ -690,6 +690,18 @@ TEST_F(GSEditTest, KeypadPlusStepsThroughTheTypesAndStartsEachAfresh) {
   EXPECT_EQ(editor.Selected(), 0);
 }
 
+// The main keyboard's + (the = key) and - step too; - goes back.
+TEST_F(GSEditTest, PlusAndMinusStepForwardAndBack) {
+  Start();
+  std::vector<std::string> names;
+  for (int pressed : {key::Equals, key::Equals, key::Minus, key::KeypadMinus, key::KeypadMinus}) {
+    Frame({pressed});
+    names.push_back(editor.TypeName());
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"alpha", "zeta", "alpha", "Beta", "zeta"}));
+  EXPECT_EQ(editor.Offsets().size(), 0u);
+}
+
 TEST_F(GSEditTest, ATypeWithoutBlocksIgnoresTheSelectionAndArrows) {
   Start();
   Frames({{key::KeypadPlus}, {key::KeypadPlus}});
