@@ -28,6 +28,7 @@ bool CSoundPlugin::Init(IEnvironment* environment, platform::Window* window, int
   tags_.assign(static_cast<size_t>(channelCount_), -1);
   ResetChannel(-1);
   AttachSounds(environment);
+  LimitMix(&limiter_);
   LogInfo("SoundPlugin::Init %d channels, %zu sounds", channelCount_, sounds_.size());
   return true;
 }
@@ -35,6 +36,7 @@ bool CSoundPlugin::Init(IEnvironment* environment, platform::Window* window, int
 bool CSoundPlugin::Release() {
   if (!open_) return true;
   Mix_HaltChannel(-1);
+  LimitMix(nullptr);
   DetachSounds();
   CloseMixer();
   open_ = false;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/SoundInterface.h"
+#include "plugins/mixer/MixLimiter.h"
 
 struct Mix_Chunk;
 
@@ -128,6 +129,10 @@ class CSoundPlugin final : public ISoundPlugin {
   void ApplyMix(int channel, const PlaySettings& settings);
 
   SoundServicePart service_;
+  // Keeps the loudest moments of the mix below full scale: the peaks 1 dB
+  // under it, the gain gliding down over 2 ms ahead of a peak and back up
+  // over about 150 ms.
+  MixLimiter limiter_{0.89f, 0.002, 0.15};
   bool open_ = false;
   int channelCount_ = 0;
   std::vector<int> tags_;  // the group of each channel, -1 for none
