@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "plugins/sound/SoundLibraryTest.h"
+#include "tests/support/ScopedVariable.h"
 
 namespace corvane {
 namespace {
@@ -61,26 +63,8 @@ Samples GameSoundSamples(const std::string& file) {
 // keeping the pace of real time.
 class DiskAudio {
  public:
-  DiskAudio() {
-    char pattern[] = "/tmp/corvane-mix-XXXXXX";
-    const int fd = mkstemp(pattern);
-    if (fd >= 0) close(fd);
-    path_ = pattern;
-    if (const char* driver = std::getenv("SDL_AUDIODRIVER")) previousDriver_ = driver;
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", path_.c_str(), 1);
-    setenv("SDL_DISKAUDIODELAY", "1", 1);
-  }
-  ~DiskAudio() {
-    if (previousDriver_.empty()) {
-      unsetenv("SDL_AUDIODRIVER");
-    } else {
-      setenv("SDL_AUDIODRIVER", previousDriver_.c_str(), 1);
-    }
-    unsetenv("SDL_DISKAUDIOFILE");
-    unsetenv("SDL_DISKAUDIODELAY");
-    std::remove(path_.c_str());
-  }
+  DiskAudio() = default;
+  ~DiskAudio() { std::remove(path_.c_str()); }
   DiskAudio(const DiskAudio&) = delete;
   DiskAudio& operator=(const DiskAudio&) = delete;
 
@@ -106,8 +90,17 @@ class DiskAudio {
   }
 
  private:
-  std::string path_;
-  std::string previousDriver_;
+  static std::string TemporaryFile() {
+    char pattern[] = "/tmp/corvane-mix-XXXXXX";
+    const int fd = mkstemp(pattern);
+    if (fd >= 0) close(fd);
+    return pattern;
+  }
+
+  const std::string path_ = TemporaryFile();
+  test::ScopedVariable driver_{"SDL_AUDIODRIVER", "disk"};
+  test::ScopedVariable file_{"SDL_DISKAUDIOFILE", path_.c_str()};
+  test::ScopedVariable delay_{"SDL_DISKAUDIODELAY", "1"};
   int frequency_ = 0, channels_ = 0;
   Uint16 format_ = 0;
 };
