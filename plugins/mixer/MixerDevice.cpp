@@ -3,27 +3,23 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include "app/log/Log.h"
 #include "plugins/mixer/MixLimiter.h"
 #include "text/Paths.h"
 #include "text/Strings.h"
 
 namespace corvane {
 
-bool OpenMixer(const char* caller) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    LogError("%s SDL_InitSubSystem failed: %s", caller, SDL_GetError());
-    return false;
-  }
+std::string OpenMixer() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return SDL_GetError();
   // SDL's 16-bit mixing saturates at every channel it adds, so a loud
   // moment would be clipped before a limiter saw it; float sums do not.
   const int changes = SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE;
   if (Mix_OpenAudioDevice(44100, AUDIO_F32SYS, 2, 1024, nullptr, changes) != 0) {
-    LogError("%s Mix_OpenAudio failed: %s", caller, Mix_GetError());
+    std::string reason = Mix_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return false;
+    return reason;
   }
-  return true;
+  return {};
 }
 
 void CloseMixer() {

@@ -8,9 +8,9 @@ namespace corvane {
 // Opens 44.1 kHz stereo output (SDL may change the rate and the number of
 // channels to the device's) that mixes in 32-bit float, so sounds that play
 // together add up without clipping, whatever the card takes in the end.
-// Logs the failure under the caller's name and returns false when there is
-// no audio device.
-bool OpenMixer(const char* caller);
+// Returns the empty text, or why no audio device could be opened, in SDL's
+// words; it logs nothing, as the program says once that sound is off.
+std::string OpenMixer();
 void CloseMixer();
 
 class MixLimiter;

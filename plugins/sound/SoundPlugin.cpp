@@ -22,7 +22,8 @@ CSoundPlugin::~CSoundPlugin() { Release(); }
 bool CSoundPlugin::Init(IEnvironment* environment, platform::Window* window, int channels) {
   (void)window;
   Release();
-  if (!OpenMixer("SoundPlugin::Init")) return false;
+  noDevice_ = OpenMixer();
+  if (!noDevice_.empty()) return false;
   open_ = true;
   channelCount_ = Mix_AllocateChannels(channels > 0 ? channels : DefaultChannelCount);
   tags_.assign(static_cast<size_t>(channelCount_), -1);

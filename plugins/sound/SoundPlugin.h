@@ -2,6 +2,7 @@
 // The sound library's one object: sixteen mixing channels over SDL_mixer, and
 // a sound handle attached to every Sound asset whose file loads.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/SoundInterface.h"
@@ -104,6 +105,7 @@ class CSoundPlugin final : public ISoundPlugin {
   bool CrossFade(int fromChannel, SoundHandle* sound, int toChannel, int milliseconds, int volume) override;
   bool PlayAt(SoundHandle* sound, int angle, int distance, int volume) override;
   IService* GetService() override { return &service_; }
+  const char* GetNoDeviceReason() override { return noDevice_.empty() ? nullptr : noDevice_.c_str(); }
 
  private:
   // Asset handling (SoundAssets.cpp).
@@ -134,6 +136,7 @@ class CSoundPlugin final : public ISoundPlugin {
   // over about 150 ms.
   MixLimiter limiter_{0.89f, 0.002, 0.15};
   bool open_ = false;
+  std::string noDevice_;  // why the last Init could not open the device
   int channelCount_ = 0;
   std::vector<int> tags_;  // the group of each channel, -1 for none
   CAssetManager* assets_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "app/PluginInterfaces.h"
 #include "plugins/sound/SoundLibraryTest.h"
+#include "tests/support/ScopedVariable.h"
 
 namespace corvane {
 namespace {
@@ -121,6 +122,26 @@ TEST_F(SoundPluginTest, KeepsPlayingWhileTheMusicLibraryOpensAndClosesTheDevice)
   ASSERT_TRUE(music.object->Release());
   EXPECT_EQ(sound().CountPlaying(Attached("Long")), ChannelCount);
   EXPECT_EQ(sound().FindFreeChannel(), -1);
+}
+
+// An audio driver SDL does not know stands for a machine without a sound
+// card: Init fails and says why in SDL's words. Once a device opens, no
+// reason is left.
+TEST(SoundPluginWithoutDevice, InitSaysWhyThereIsNoDevice) {
+  test::LoadedPlugin<ISoundPlugin> plugin("sound_plugin.so");
+  ASSERT_NE(plugin.object, nullptr) << platform::LibraryError();
+  IEnvironment environment;
+  {
+    test::ScopedVariable driver("SDL_AUDIODRIVER", "no-such-driver");
+    EXPECT_FALSE(plugin.object->Init(&environment, nullptr, ChannelCount));
+    const char* reason = plugin.object->GetNoDeviceReason();
+    ASSERT_NE(reason, nullptr);
+    EXPECT_NE(std::string(reason).find("no-such-driver"), std::string::npos) << reason;
+    EXPECT_EQ(plugin.object->FindFreeChannel(), -1);
+  }
+  ASSERT_TRUE(plugin.object->Init(&environment, nullptr, ChannelCount));
+  EXPECT_EQ(plugin.object->GetNoDeviceReason(), nullptr);
+  EXPECT_TRUE(plugin.object->Release());
 }
 
 TEST(SoundPluginWithoutAssets, StartsWithNoSounds) {
