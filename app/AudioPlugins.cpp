@@ -4,6 +4,7 @@
 #include "app/PluginLibrary.h"
 #include "app/SilentPlugins.h"
 #include "app/TesselApp2d.h"
+#include "app/log/Log.h"
 #include "platform/Window.h"
 
 namespace corvane {
@@ -12,6 +13,7 @@ constexpr int SoundChannels = 16;
 }  // namespace
 
 ISoundPlugin* CTesselApp2d::SwitchSound(const char* file) {
+  if (!audioOff_.empty()) file = nullptr;
   console_.Print("SwitchSound %s", file ? file : "(null)");
   IEnvironment& environment = IEnvironment::Instance();
   if (sound_) sound_->Release();
@@ -31,12 +33,16 @@ ISoundPlugin* CTesselApp2d::SwitchSound(const char* file) {
   sound_ = static_cast<ISoundPlugin*>(LoadPluginObject(file, SoundInterfaceType, &soundModule_));
   if (!sound_) return SwitchSound(nullptr);
   environment.SetService("Sound", sound_->GetService());
-  if (!sound_->Init(&environment, window_, SoundChannels)) return SwitchSound(nullptr);
+  if (!sound_->Init(&environment, window_, SoundChannels)) {
+    NoteMissingAudioDevice(sound_->GetNoDeviceReason());
+    return SwitchSound(nullptr);
+  }
   dispatcher_.Dispatch(AppCommand{command_type::SoundSwitched, 0, 0, ""});
   return sound_;
 }
 
 IMusicPlugin* CTesselApp2d::SwitchMusic(const char* file) {
+  if (!audioOff_.empty()) file = nullptr;
   console_.Print("SwitchMusic %s", file ? file : "(null)");
   IEnvironment& environment = IEnvironment::Instance();
   if (music_) music_->Release();
@@ -53,10 +59,19 @@ IMusicPlugin* CTesselApp2d::SwitchMusic(const char* file) {
     music_ = static_cast<IMusicPlugin*>(LoadPluginObject(file, MusicInterfaceType, &musicModule_));
     if (!music_) return SwitchMusic(nullptr);
     environment.SetService("Music", music_);
-    if (!music_->Init(&environment, window_)) return SwitchMusic(nullptr);
+    if (!music_->Init(&environment, window_)) {
+      NoteMissingAudioDevice(music_->GetNoDeviceReason());
+      return SwitchMusic(nullptr);
+    }
   }
   dispatcher_.Dispatch(AppCommand{command_type::MusicSwitched, 0, 0, ""});
   return music_;
+}
+
+void CTesselApp2d::NoteMissingAudioDevice(const char* reason) {
+  if (!reason) return;
+  audioOff_ = reason;
+  LogWarning("Sound is off: no audio device (%s)", reason);
 }
 
 void CTesselApp2d::ReleaseAudio() {

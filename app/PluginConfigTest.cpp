@@ -1,6 +1,8 @@
 // Reading corvane.cfg: window mode, and the sound and music libraries it
-// names (none of which exists here, so the silent objects stand in).
+// names. Where those cannot be used (none lies in this test's directory, and
+// the real ones find no audio device) the silent objects stand in.
 #include "app/PluginChainTest.h"
+#include "tests/support/ScopedVariable.h"
 #include "tests/support/ViewerListener.h"
 
 namespace corvane::test {
@@ -95,6 +97,26 @@ TEST_F(PluginChainConfigTest, ConfiguredLibrariesThatCannotBeLoadedLeaveTheSilen
   ConfigFile file("<CorvaneConfig><Sound>mysound.xyz</Sound><Music>mymusic.xyz</Music></CorvaneConfig>");
   app.ReadConfiguration(file.Path());
   ExpectSilentAudioAndNoInput(app);
+}
+
+// The real sound and music libraries on a machine without a sound card (an
+// audio driver SDL does not know): the sound library finds no device, one
+// warning says sound is off, and no library is tried after it.
+TEST_F(PluginChainConfigTest, WithoutAnAudioDeviceSoundIsOffAfterTheFirstLibrary) {
+  const std::string sound = std::string(PLUGIN_DIRECTORY) + "sound_plugin.dll";
+  const std::string music = std::string(PLUGIN_DIRECTORY) + "music_plugin.dll";
+  ConfigFile file(("<CorvaneConfig><Sound>" + sound + "</Sound><Music>" + music + "</Music></CorvaneConfig>").c_str());
+  ViewerListener viewer;
+  ScopedVariable driver("SDL_AUDIODRIVER", "no-such-driver");
+  app.ReadConfiguration(file.Path());
+  ExpectSilentAudioAndNoInput(app);
+  EXPECT_EQ(app.SwitchSound(sound.c_str()), &SilentSound());
+  EXPECT_EQ(app.Attempts(), std::vector<std::string>{"SwitchSound " + sound});
+
+  const std::vector<std::string>& lines = viewer.Received();
+  ASSERT_EQ(lines.size(), 1u) << ::testing::PrintToString(lines);
+  EXPECT_TRUE(lines[0].starts_with("[Warning]Sound is off: no audio device (")) << lines[0];
+  EXPECT_NE(lines[0].find("no-such-driver"), std::string::npos) << lines[0];
 }
 
 }  // namespace

@@ -116,6 +116,8 @@ class IMusicPlugin : public IService {
   virtual bool Pause() = 0;
   virtual bool Resume() = 0;
   virtual bool Rewind() = 0;
+  // As ISoundPlugin::GetNoDeviceReason: why Init found no audio device, or null.
+  virtual const char* GetNoDeviceReason() = 0;
 };
 
 }  // namespace corvane

@@ -2,26 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include "tests/support/ScopedVariable.h"
 
 namespace corvane {
 namespace {
 
-// Sets a variable for one test and removes it afterwards (nullptr: unset).
-class ScopedVariable {
- public:
-  ScopedVariable(const char* name, const char* value) : name_(name) {
-    if (value) {
-      setenv(name, value, 1);
-    } else {
-      unsetenv(name);
-    }
-  }
-  ~ScopedVariable() { unsetenv(name_); }
-
- private:
-  const char* name_;
-};
+using test::ScopedVariable;
 
 TEST(ScriptedRunTest, FrameTimeIsAPositiveFiniteNumber) {
   struct Case {

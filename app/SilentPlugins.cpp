@@ -20,6 +20,7 @@ class CSilentMusic final : public IMusicPlugin {
   bool Pause() override { return true; }
   bool Resume() override { return true; }
   bool Rewind() override { return true; }
+  const char* GetNoDeviceReason() override { return nullptr; }
 };
 
 }  // namespace

@@ -76,6 +76,7 @@ class CSilentSound : public ISoundPlugin {
   bool CrossFade(int, SoundHandle*, int, int, int) override { return true; }
   bool PlayAt(SoundHandle*, int, int, int) override { return true; }
   IService* GetService() override { return &service_; }
+  const char* GetNoDeviceReason() override { return nullptr; }
 
  private:
   SoundServicePart service_;

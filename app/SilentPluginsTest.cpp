@@ -99,6 +99,7 @@ TEST(SilentSoundTest, EverySlotGivesItsSafeAnswer) {
       Slot<S>(55, [](S& s) { return s.UngroupChannel(1); }, 1),
       Slot<S>(56, [none](S& s) { return s.CrossFade(1, none, 2, 100, 100); }, 1),
       Slot<S>(57, [none](S& s) { return s.PlayAt(none, 90, 10, 100); }, 1),
+      Slot<S>(59, [](S& s) { return s.GetNoDeviceReason(); }, 0),
   };
   for (const auto& slotCase : cases) {
     EXPECT_EQ(slotCase.call(SilentSound()), slotCase.expected) << "slot " << slotCase.slot;
@@ -135,6 +136,7 @@ TEST(SilentMusicTest, EverySlotGivesItsSafeAnswer) {
       Slot<M>(13, [](M& m) { return m.Pause(); }, 1),
       Slot<M>(14, [](M& m) { return m.Resume(); }, 1),
       Slot<M>(15, [](M& m) { return m.Rewind(); }, 1),
+      Slot<M>(16, [](M& m) { return m.GetNoDeviceReason(); }, 0),
   };
   for (const auto& slotCase : cases) {
     EXPECT_EQ(slotCase.call(SilentMusic()), slotCase.expected) << "slot " << slotCase.slot;

@@ -131,7 +131,11 @@ class ISoundPlugin {
   virtual bool PlayAt(SoundHandle* sound, int angle, int distance, int volume) = 0;  // 57
 
   // The part registered as the service "Sound".
-  virtual IService* GetService() = 0;
+  virtual IService* GetService() = 0;                                           // 58
+  // After an Init that failed because no audio device could be opened: why,
+  // in the audio system's words. The library logs nothing then; the program
+  // says once that sound is off. Null after any other Init.
+  virtual const char* GetNoDeviceReason() = 0;                                  // 59
 };
 
 }  // namespace corvane

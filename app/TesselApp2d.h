@@ -55,6 +55,10 @@ class CTesselApp2d : public CStateStack {
   bool Create(uint32_t style, int width, int height, int depth, const char* title, int splashId, int iconId,
               int menuId);
   IRenderer2d* SwitchRenderer(const char* file);
+  // Load and start a sound or music library; null, or a library that cannot
+  // be used, installs the silent object. A library that finds no audio device
+  // turns sound off for the rest of the run: one warning says why, and from
+  // then on both switches install the silent objects without trying any.
   ISoundPlugin* SwitchSound(const char* file);
   IMusicPlugin* SwitchMusic(const char* file);
   IInputPlugin* SwitchInput(const char* file);
@@ -132,6 +136,8 @@ class CTesselApp2d : public CStateStack {
   void DeleteSplinesAndAnimations();
   void ReleaseInput();
   void ReleaseAudio();
+  // Turns sound off when a library's Init failed for want of a device.
+  void NoteMissingAudioDevice(const char* reason);
   // Reads corvane.cfg from the program directory: window mode, sound and
   // music libraries.
   void ReadConfiguration(const std::string& path);
@@ -200,6 +206,7 @@ class CTesselApp2d : public CStateStack {
   IMusicPlugin* music_ = nullptr;
   bool nullSound_ = false;  // the silent sound object is installed
   bool nullMusic_ = false;  // the silent music object is installed
+  std::string audioOff_;    // why there is no audio device; empty while there may be one
   platform::Library* rendererModule_ = nullptr;
   platform::Library* inputModule_ = nullptr;
   platform::Library* soundModule_ = nullptr;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/ProgramTestSupport.h"
+#include "tests/support/ScopedVariable.h"
 #include "tests/support/ViewerListener.h"
 
 namespace {
@@ -36,6 +37,30 @@ TEST(ProgramTest, EndsInOrderWithoutARenderer) {
   EXPECT_NE(text.find("error: No Render Device: tried render_gl.so ("), std::string::npos) << text;
   EXPECT_NE(text.find("), render_soft.so ("), std::string::npos) << text;
   EXPECT_TRUE(viewer.WaitForLine("SoundPlugin::Init 16 channels", 1));
+  fs::remove_all(directory);
+}
+
+// Without a sound card the program says once that sound is off, in SDL's
+// words, and logs no error: once a library has found no device no other
+// sound or music library is tried, though all three lie beside it.
+TEST(ProgramTest, WithoutAnAudioDeviceOneWarningSaysSoundIsOff) {
+  corvane::test::ViewerListener viewer;
+  const fs::path directory =
+      CopyProgram(fs::path(viewer.Directory()) / "program",
+                  {"render_soft.so", "input_plugin.so", "sound_plugin.so", "music_plugin.so", "ogg_music_plugin.so"});
+  {
+    corvane::test::ScopedVariable driver("SDL_AUDIODRIVER", "no-such-driver");
+    EXPECT_EQ(RunScripted((directory / "stackraid").string(), "5 quit", {}, &viewer), 0);
+  }
+  std::vector<std::string> warnings, errors;
+  for (const std::string& line : viewer.Received()) {
+    if (line.starts_with("[Warning]")) warnings.push_back(line);
+    if (line.starts_with("[Error]")) errors.push_back(line);
+  }
+  EXPECT_EQ(errors, std::vector<std::string>{});
+  ASSERT_EQ(warnings.size(), 1u) << ::testing::PrintToString(warnings);
+  EXPECT_TRUE(warnings[0].starts_with("[Warning]Sound is off: no audio device (")) << warnings[0];
+  EXPECT_NE(warnings[0].find("no-such-driver"), std::string::npos) << warnings[0];
   fs::remove_all(directory);
 }
 

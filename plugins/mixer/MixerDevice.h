@@ -5,10 +5,21 @@
 
 namespace corvane {
 
-// Opens 44.1 kHz 16-bit stereo output; logs the failure under the caller's
-// name and returns false when there is no audio device.
-bool OpenMixer(const char* caller);
+// Opens 44.1 kHz stereo output (SDL may change the rate and the number of
+// channels to the device's) that mixes in 32-bit float, so sounds that play
+// together add up without clipping, whatever the card takes in the end.
+// Returns the empty text, or why no audio device could be opened, in SDL's
+// words; it logs nothing, as the program says once that sound is off.
+std::string OpenMixer();
 void CloseMixer();
+
+class MixLimiter;
+
+// Runs the limiter over the finished mix of all channels and the music, on
+// the audio thread, from the next block on; null takes it off. There is one
+// such place: a library that puts its limiter there takes it off before it
+// closes the device, as the device may stay open for another library.
+void LimitMix(MixLimiter* limiter);
 
 // A media file named relative to the program directory, with "\" or "/".
 std::string DataFilePath(const std::string& file);

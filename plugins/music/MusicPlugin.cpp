@@ -28,7 +28,8 @@ class CMusicPlugin final : public IMusicPlugin {
   bool Init(IEnvironment* environment, platform::Window* window) override {
     (void)window;
     Release();
-    if (!OpenMixer("MusicPlugin::Init")) return false;
+    noDevice_ = OpenMixer();
+    if (!noDevice_.empty()) return false;
     open_ = true;
     environment_ = environment;
     loop_ = true;
@@ -94,6 +95,8 @@ class CMusicPlugin final : public IMusicPlugin {
     return music_ != nullptr;
   }
 
+  const char* GetNoDeviceReason() override { return noDevice_.empty() ? nullptr : noDevice_.c_str(); }
+
  private:
   // The "File" of the named Sound asset; empty when there is none.
   std::string AssetFile(const std::string& name) const {
@@ -113,6 +116,7 @@ class CMusicPlugin final : public IMusicPlugin {
   }
 
   bool open_ = false;
+  std::string noDevice_;  // why the last Init could not open the device
   bool loop_ = true;
   IEnvironment* environment_ = nullptr;
   Mix_Music* music_ = nullptr;

@@ -3,6 +3,7 @@
 #include "app/Environment.h"
 #include "app/PluginInterfaces.h"
 #include "plugins/mixer/AudioTestSupport.h"
+#include "tests/support/ScopedVariable.h"
 
 namespace corvane {
 namespace {
@@ -57,6 +58,23 @@ TEST_P(MusicPluginTest, StartsWithoutAnAssetLoader) {
   IEnvironment empty;
   ASSERT_TRUE(music().Init(&empty, nullptr));
   EXPECT_FALSE(music().Pause());
+  EXPECT_TRUE(music().Release());
+}
+
+// An audio driver SDL does not know stands for a machine without a sound
+// card: Init fails and says why in SDL's words. Once a device opens, no
+// reason is left.
+TEST_P(MusicPluginTest, InitSaysWhyThereIsNoDevice) {
+  {
+    test::ScopedVariable driver("SDL_AUDIODRIVER", "no-such-driver");
+    EXPECT_FALSE(music().Init(&environment, nullptr));
+    const char* reason = music().GetNoDeviceReason();
+    ASSERT_NE(reason, nullptr);
+    EXPECT_NE(std::string(reason).find("no-such-driver"), std::string::npos) << reason;
+    EXPECT_FALSE(music().SetVolume(50));
+  }
+  ASSERT_TRUE(music().Init(&environment, nullptr));
+  EXPECT_EQ(music().GetNoDeviceReason(), nullptr);
   EXPECT_TRUE(music().Release());
 }
 

@@ -22,12 +22,14 @@ CSoundPlugin::~CSoundPlugin() { Release(); }
 bool CSoundPlugin::Init(IEnvironment* environment, platform::Window* window, int channels) {
   (void)window;
   Release();
-  if (!OpenMixer("SoundPlugin::Init")) return false;
+  noDevice_ = OpenMixer();
+  if (!noDevice_.empty()) return false;
   open_ = true;
   channelCount_ = Mix_AllocateChannels(channels > 0 ? channels : DefaultChannelCount);
   tags_.assign(static_cast<size_t>(channelCount_), -1);
   ResetChannel(-1);
   AttachSounds(environment);
+  LimitMix(&limiter_);
   LogInfo("SoundPlugin::Init %d channels, %zu sounds", channelCount_, sounds_.size());
   return true;
 }
@@ -35,6 +37,7 @@ bool CSoundPlugin::Init(IEnvironment* environment, platform::Window* window, int
 bool CSoundPlugin::Release() {
   if (!open_) return true;
   Mix_HaltChannel(-1);
+  LimitMix(nullptr);
   DetachSounds();
   CloseMixer();
   open_ = false;

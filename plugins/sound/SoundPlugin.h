@@ -2,9 +2,11 @@
 // The sound library's one object: sixteen mixing channels over SDL_mixer, and
 // a sound handle attached to every Sound asset whose file loads.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/SoundInterface.h"
+#include "plugins/mixer/MixLimiter.h"
 
 struct Mix_Chunk;
 
@@ -103,6 +105,7 @@ class CSoundPlugin final : public ISoundPlugin {
   bool CrossFade(int fromChannel, SoundHandle* sound, int toChannel, int milliseconds, int volume) override;
   bool PlayAt(SoundHandle* sound, int angle, int distance, int volume) override;
   IService* GetService() override { return &service_; }
+  const char* GetNoDeviceReason() override { return noDevice_.empty() ? nullptr : noDevice_.c_str(); }
 
  private:
   // Asset handling (SoundAssets.cpp).
@@ -128,7 +131,12 @@ class CSoundPlugin final : public ISoundPlugin {
   void ApplyMix(int channel, const PlaySettings& settings);
 
   SoundServicePart service_;
+  // Keeps the loudest moments of the mix below full scale: the peaks 1 dB
+  // under it, the gain gliding down over 2 ms ahead of a peak and back up
+  // over about 150 ms.
+  MixLimiter limiter_{0.89f, 0.002, 0.15};
   bool open_ = false;
+  std::string noDevice_;  // why the last Init could not open the device
   int channelCount_ = 0;
   std::vector<int> tags_;  // the group of each channel, -1 for none
   CAssetManager* assets_ = nullptr;

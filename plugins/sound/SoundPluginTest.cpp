@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/Environment.h"
 #include "app/PluginInterfaces.h"
-#include "app/SoundInterface.h"
-#include "plugins/mixer/AudioTestSupport.h"
+#include "plugins/sound/SoundLibraryTest.h"
+#include "tests/support/ScopedVariable.h"
 
 namespace corvane {
 namespace {
@@ -12,28 +11,13 @@ constexpr int ChannelCount = 16;
 
 class ForeignSound : public SoundHandle {};
 
-class SoundPluginTest : public ::testing::Test {
+class SoundPluginTest : public test::SoundLibraryTest {
  protected:
   void SetUp() override {
-    ASSERT_NE(plugin.object, nullptr) << platform::LibraryError();
     const std::string longFile = files.Write("long.wav", test::MakeWav(3000));
     const std::string brokenFile = files.Write("broken.wav", "RIFF, but nothing else");
-    ASSERT_TRUE(files.LoadSounds(assets, {{"Long", longFile},
-                                          {"Broken", brokenFile},
-                                          {"Missing", "audio-fixture-none\\none.wav"},
-                                          {"NoFile", ""}}));
-    environment.SetService("AssetLoader", &assets);
-    ASSERT_TRUE(sound().Init(&environment, nullptr, ChannelCount));
-  }
-  void TearDown() override {
-    if (plugin.object) sound().Release();
-    environment.RemoveService("AssetLoader");
-    assets.ReleaseAll();
-  }
-
-  ISoundPlugin& sound() { return *plugin.object; }
-  SoundHandle* Attached(const std::string& name) {
-    return static_cast<SoundHandle*>(assets.GetAttached(asset_type::Sound, name));
+    Start({{"Long", longFile}, {"Broken", brokenFile}, {"Missing", "audio-fixture-none\\none.wav"}, {"NoFile", ""}},
+          ChannelCount);
   }
   // Plays the long sound on every channel from the first free one on.
   void FillChannels() {
@@ -41,11 +25,6 @@ class SoundPluginTest : public ::testing::Test {
       ASSERT_TRUE(sound().PlayOnChannel(Attached("Long"), channel, 0, 100, 0, 0, 0));
     }
   }
-
-  test::AudioFiles files;
-  CAssetManager assets;
-  IEnvironment environment;
-  test::LoadedPlugin<ISoundPlugin> plugin{"sound_plugin.so"};
 };
 
 TEST_F(SoundPluginTest, IsASoundLibraryWithAServicePart) {
@@ -143,6 +122,26 @@ TEST_F(SoundPluginTest, KeepsPlayingWhileTheMusicLibraryOpensAndClosesTheDevice)
   ASSERT_TRUE(music.object->Release());
   EXPECT_EQ(sound().CountPlaying(Attached("Long")), ChannelCount);
   EXPECT_EQ(sound().FindFreeChannel(), -1);
+}
+
+// An audio driver SDL does not know stands for a machine without a sound
+// card: Init fails and says why in SDL's words. Once a device opens, no
+// reason is left.
+TEST(SoundPluginWithoutDevice, InitSaysWhyThereIsNoDevice) {
+  test::LoadedPlugin<ISoundPlugin> plugin("sound_plugin.so");
+  ASSERT_NE(plugin.object, nullptr) << platform::LibraryError();
+  IEnvironment environment;
+  {
+    test::ScopedVariable driver("SDL_AUDIODRIVER", "no-such-driver");
+    EXPECT_FALSE(plugin.object->Init(&environment, nullptr, ChannelCount));
+    const char* reason = plugin.object->GetNoDeviceReason();
+    ASSERT_NE(reason, nullptr);
+    EXPECT_NE(std::string(reason).find("no-such-driver"), std::string::npos) << reason;
+    EXPECT_EQ(plugin.object->FindFreeChannel(), -1);
+  }
+  ASSERT_TRUE(plugin.object->Init(&environment, nullptr, ChannelCount));
+  EXPECT_EQ(plugin.object->GetNoDeviceReason(), nullptr);
+  EXPECT_TRUE(plugin.object->Release());
 }
 
 TEST(SoundPluginWithoutAssets, StartsWithNoSounds) {
