@@ -136,7 +136,8 @@ Rect GetClientRect(Window* window);
 Rect GetWindowRect(Window* window);  // outer frame in screen coordinates
 void SetWindowPosition(Window* window, int x, int y);
 // Fullscreen covers the desktop at its own resolution (no display mode
-// change); what is presented is scaled to fit. False when SDL refuses.
+// change); a picture presented there is scaled as PictureScaling.h says.
+// False when SDL refuses.
 bool SetFullscreen(Window* window, bool fullscreen);
 bool IsFullscreen(Window* window);
 void GetScreenSize(int* width, int* height);

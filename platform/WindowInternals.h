@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/PictureScaling.h"
 #include "platform/Window.h"
 
 struct SDL_Window;
@@ -28,6 +29,9 @@ class Window {
   std::vector<uint32_t> picture;
   int pictureWidth = 0, pictureHeight = 0;
   bool presented = false;
+  PictureScaling pictureScaling = PictureScaling::Sharp;
+  // The picture filtered to the size it is shown at, when Smooth scales it.
+  std::vector<uint32_t> smoothed;
   // The client size before going fullscreen, restored on the way back
   // (not every video driver restores it by itself).
   int windowedWidth = 0, windowedHeight = 0;
