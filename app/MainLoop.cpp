@@ -140,7 +140,7 @@ void CTesselApp2d::DrawFrame() {
   Render(renderer_);
   if (consoleOpen_) {
     if (!consoleFont_) consoleFont_ = renderer_->CreateDefaultFont();
-    else console_.Draw(renderer_, consoleFont_, ClientHeight(), consoleLine_);
+    else console_.Draw(renderer_, consoleFont_, renderer_->GetHeight(), consoleLine_);
   }
   renderer_->EndScene();
   renderer_->Present(nullptr, nullptr);

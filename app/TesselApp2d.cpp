@@ -131,10 +131,6 @@ void CTesselApp2d::PaintWithoutRenderer() {
   console_.Draw(painter, painter.Height(), consoleLine_);
 }
 
-int CTesselApp2d::ClientHeight() const {
-  return window_ ? platform::GetClientRect(window_).Height() : height_;
-}
-
 intptr_t ClassWindowProc(platform::Window* window, uint32_t message, uintptr_t wParam, intptr_t lParam) {
   if (message == platform::msg::NcCreate) {
     windowOwner = reinterpret_cast<CTesselApp2d*>(lParam);

@@ -18,6 +18,7 @@
 #include "app/StateStack.h"
 #include "app/SubclassManager.h"
 #include "assets/AssetHolders.h"
+#include "platform/PictureScaling.h"
 
 namespace platform {
 class Window;
@@ -75,6 +76,7 @@ class CTesselApp2d : public CStateStack {
   ISoundPlugin* GetSound() const { return sound_; }
   IMusicPlugin* GetMusic() const { return music_; }
   bool IsWindowed() const { return windowed_; }
+  platform::PictureScaling GetPictureScaling() const { return pictureScaling_; }
   bool IsAccelerated() const { return accelerated_; }
   platform::Window* GetWindow() const { return window_; }
   CConsole& GetConsole() { return console_; }
@@ -106,7 +108,6 @@ class CTesselApp2d : public CStateStack {
   void ShutDown();
   void PaintLoadingScreen();
   void PaintWithoutRenderer();
-  int ClientHeight() const;
 
   // Splits a process command line into arguments and applies the log
   // channel options of the last argument.
@@ -120,8 +121,9 @@ class CTesselApp2d : public CStateStack {
   void DeleteSplinesAndAnimations();
   void ReleaseInput();
   void ReleaseAudio();
-  // Reads corvane.cfg from the program directory: window mode, sound and
-  // music libraries.
+  // Reads corvane.cfg from the program directory: window mode and picture
+  // scaling (handed to the window, when there is one), sound and music
+  // libraries.
   void ReadConfiguration(const std::string& path);
   void TakeRequestedScreenshot();
 
@@ -166,6 +168,7 @@ class CTesselApp2d : public CStateStack {
   std::string commandLine_;
   std::string consoleLine_;
   bool windowed_ = true;
+  platform::PictureScaling pictureScaling_ = platform::PictureScaling::Sharp;
   bool active_ = false;
   bool accelerated_ = true;
   std::vector<std::string> arguments_;
