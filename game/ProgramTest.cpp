@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,24 @@ TEST(ProgramTest, EndsInOrderWithoutARenderer) {
   EXPECT_TRUE(viewer.WaitForLine("No Render Device\n", 5));
   EXPECT_TRUE(viewer.WaitForLine("SoundPlugin::Init 16 channels", 1));
   fs::remove_all(directory);
+}
+
+// Where no display is reachable SDL would fall back to drawing offscreen,
+// unseen: unless SDL_VIDEODRIVER asks for a driver, the program says so and
+// fails instead.
+TEST(ProgramTest, RefusesToRunWithoutADisplayToShowItOn) {
+  const fs::path errors = fs::path(::testing::TempDir()) / "stackraid-errors.txt";
+  // Were the window made after all, the script would end the run with 0.
+  const int status = RunScripted(STACKRAID_PROGRAM, "20 quit",
+                                 Launch{{}, {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"}, errors});
+  std::ifstream file(errors);
+  const std::string said((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(status, 1);
+  EXPECT_NE(said.find("stackraid: no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set). "
+                      "Set SDL_VIDEODRIVER to choose a video driver"),
+            std::string::npos)
+      << said;
+  fs::remove(errors);
 }
 
 // With the software renderer a key script opens the console, takes a

@@ -1,8 +1,10 @@
 #pragma once
 // Running the real program in tests: a program directory of its own, key
 // scripts with a fixed frame time and seed, and reading its screenshots.
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -11,6 +13,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/support/ViewerListener.h"
@@ -21,20 +24,48 @@ namespace stackraid::test {
 
 namespace fs = std::filesystem;
 
-// Runs the program (in `directory` when one is given) and returns its exit
-// status, or -1 when it did not exit. A viewer listener given is kept
-// reading while the program runs: the log socket holds only a few lines,
-// and a program that logs more than that before anyone reads loses them.
-inline int RunProgram(const std::string& program, const fs::path& directory = {},
+// How the program is started: in `directory` when one is given, without
+// the environment variables named in `unset`, its standard error written to
+// the file `errors` when one is given.
+struct Launch {
+  fs::path directory;
+  std::vector<std::string> unset;
+  fs::path errors;
+};
+
+// This process's environment without the named variables.
+inline std::vector<char*> EnvironmentWithout(const std::vector<std::string>& unset) {
+  std::vector<char*> kept;
+  for (char** entry = environ; *entry; ++entry) {
+    const std::string_view variable(*entry);
+    const std::string_view name = variable.substr(0, variable.find('='));
+    bool removed = false;
+    for (const std::string& gone : unset) removed = removed || name == gone;
+    if (!removed) kept.push_back(*entry);
+  }
+  kept.push_back(nullptr);
+  return kept;
+}
+
+// Runs the program as `launch` says and returns its exit status, or -1 when
+// it did not exit. A viewer listener given is kept reading while the program
+// runs: the log socket holds only a few lines, and a program that logs more
+// than that before anyone reads loses them.
+inline int RunProgram(const std::string& program, const Launch& launch,
                       corvane::test::ViewerListener* viewer = nullptr) {
   std::vector<char> path(program.begin(), program.end());
   path.push_back('\0');
   char* argv[] = {path.data(), nullptr};
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  if (!directory.empty()) posix_spawn_file_actions_addchdir_np(&actions, directory.c_str());
+  if (!launch.directory.empty()) posix_spawn_file_actions_addchdir_np(&actions, launch.directory.c_str());
+  if (!launch.errors.empty()) {
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, launch.errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+  }
+  std::vector<char*> environment = EnvironmentWithout(launch.unset);
   pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, path.data(), &actions, nullptr, argv, environ);
+  const int spawned = posix_spawn(&pid, path.data(), &actions, nullptr, argv, environment.data());
   posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) return -1;
   int status = 0;
@@ -46,6 +77,11 @@ inline int RunProgram(const std::string& program, const fs::path& directory = {}
   }
   if (viewer) viewer->Received();
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+inline int RunProgram(const std::string& program, const fs::path& directory = {},
+                      corvane::test::ViewerListener* viewer = nullptr) {
+  return RunProgram(program, Launch{directory, {}, {}}, viewer);
 }
 
 // A program directory of its own under `directory`: the program, its
@@ -61,14 +97,19 @@ inline fs::path CopyProgram(const fs::path& directory, std::initializer_list<con
 }
 
 // Runs the program with a key script, a fixed frame time and seed.
-inline int RunScripted(const std::string& program, const char* script, const fs::path& directory = {},
+inline int RunScripted(const std::string& program, const char* script, const Launch& launch,
                        corvane::test::ViewerListener* viewer = nullptr) {
   setenv("STACKRAID_FRAME_TIME", "0.02", 1);
   setenv("STACKRAID_SEED", "1", 1);
   setenv("STACKRAID_SCRIPT", script, 1);
-  const int status = RunProgram(program, directory, viewer);
+  const int status = RunProgram(program, launch, viewer);
   for (const char* name : {"STACKRAID_FRAME_TIME", "STACKRAID_SEED", "STACKRAID_SCRIPT"}) unsetenv(name);
   return status;
+}
+
+inline int RunScripted(const std::string& program, const char* script, const fs::path& directory = {},
+                       corvane::test::ViewerListener* viewer = nullptr) {
+  return RunScripted(program, script, Launch{directory, {}, {}}, viewer);
 }
 
 // A 640 x 480 screenshot's 24-bit pixels, or nothing when the file is not one.

@@ -104,7 +104,10 @@ struct Rect {
 // Opens a window whose client area is exactly clientWidth x clientHeight.
 // NcCreate and then Create are sent to proc (with createParam as lParam)
 // before this returns. Returns null, after logging nothing, when no display
-// can be opened; LastError() then says why.
+// can be opened; LastError() then says why, in words for the user. Unless
+// SDL_VIDEODRIVER names a video driver, a display that nobody can see (SDL
+// falling back to its offscreen driver where no X or Wayland display is
+// reachable) counts as none.
 Window* CreateAppWindow(const char* title, int clientWidth, int clientHeight, uint32_t style,
                         WindowProc proc, void* createParam);
 // Sends Destroy to the window procedure, then closes the window.

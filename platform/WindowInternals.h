@@ -47,6 +47,13 @@ Window* WindowForSdlId(uint32_t id);
 
 void SetLastError(const char* reason);
 
+// Starts SDL's video, refusing a headless driver nobody asked for
+// (VideoStart.cpp); false, with the reason in LastError(), when there is no
+// display to show windows on.
+bool StartVideo();
+// The drivers that show nothing: offscreen and dummy.
+bool IsHeadlessDriver(const char* driver);
+
 // Shows the window's picture in its SDL window surface (Paint.cpp); false
 // when there is no surface.
 bool ShowPicture(Window* window);
