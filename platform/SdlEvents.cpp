@@ -116,6 +116,9 @@ void PostEvent(const SDL_Event& event) {
     case SDL_QUIT:
       PostQuitMessage(0);
       break;
+    case SDL_SYSWMEVENT:
+      NoteSystemEvent(*event.syswm.msg);
+      break;
     default:
       break;
   }
@@ -127,6 +130,7 @@ bool PollSdlEvents() {
   if (!SDL_WasInit(SDL_INIT_EVENTS)) return false;
   SDL_Event event;
   while (SDL_PollEvent(&event)) PostEvent(event);
+  PostLostWindowCloses();
   return true;
 }
 

@@ -46,6 +46,7 @@ bool StartVideo() {
   // closing the window must give only the close message, never SDL_QUIT.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  CatchX11Errors();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     SetLastError(SDL_GetError());
     return false;
@@ -55,6 +56,7 @@ bool StartVideo() {
     SetLastError(NoDisplayReason().c_str());
     return false;
   }
+  WatchX11Windows();
   return true;
 }
 

@@ -94,7 +94,8 @@ void DestroyAppWindow(Window* window) {
   if (window->proc) window->proc(window, msg::Destroy, 0, 0);
   ForgetMessagesFor(window);
   Windows().erase(std::find(Windows().begin(), Windows().end(), window));
-  SDL_DestroyWindow(window->sdl);
+  if (window->lost) DestroyLostSdlWindow(window);
+  else SDL_DestroyWindow(window->sdl);
   delete window;
   if (Windows().empty()) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
