@@ -81,6 +81,25 @@ TEST(AppWindowTest, WithoutRendererTheConsoleIsPaintedIntoTheWindow) {
   EXPECT_EQ(whiteIn(0, height, 0, 4), 0);
 }
 
+TEST(AppWindowTest, ConsoleSitsAtTheBottomOfThePageInAWindowOfAnotherSize) {
+  TestApp app;
+  app.Create(0x100c0000, 640, 480, 16, "Stackraid", 0, 106, 0);
+  platform::Window* window = app.GetWindow();
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(platform::SetFullscreen(window, true));
+  ASSERT_NE(platform::GetClientRect(window).Height(), 480);
+  RecordingRenderer renderer;  // its page is 640 x 480
+  app.UseRenderer(&renderer);
+  app.OpenConsole(true);
+  app.GetConsole().Print("hello");
+  app.DrawFrame();  // makes the console's font
+  app.DrawFrame();
+  const std::vector<std::string> drawn = renderer.CallsNamed("DrawText");
+  ASSERT_FALSE(drawn.empty());
+  EXPECT_EQ(drawn.front(), "DrawText(font,4,450,\"hello\",0xFFFF00FF)");
+  app.UseRenderer(nullptr);
+}
+
 TEST(AppWindowTest, ClosingTheWindowShutsDownInOrderAndRunReturnsZero) {
   TestApp app;
   app.Create(0x100c0000, 640, 480, 16, "Stackraid", 0, 106, 0);

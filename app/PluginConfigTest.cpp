@@ -1,6 +1,7 @@
-// Reading corvane.cfg: window mode, and the sound and music libraries it
-// names. Where those cannot be used (none lies in this test's directory, and
-// the real ones find no audio device) the silent objects stand in.
+// Reading corvane.cfg: window mode and picture scaling, the frame cap, and
+// the sound and music libraries it names. Where those cannot be used (none
+// lies in this test's directory, and the real ones find no audio device) the
+// silent objects stand in.
 #include "app/PluginChainTest.h"
 #include "tests/support/ScopedVariable.h"
 #include "tests/support/ViewerListener.h"
@@ -15,6 +16,7 @@ struct ConfigCase {
   const char* text;
   bool windowed;
   std::vector<std::string> attempts;  // the switches the configuration asks for
+  platform::PictureScaling scaling = platform::PictureScaling::Sharp;
 };
 
 // Test names show the label instead of the case's bytes.
@@ -28,6 +30,7 @@ TEST_P(PluginChainReadConfigurationTest, SetsTheWindowModeAndSwitchesToTheNamedL
   app.ReadConfiguration(file.Path());
   EXPECT_EQ(app.IsWindowed(), config.windowed);
   EXPECT_EQ(app.Attempts(), config.attempts);
+  EXPECT_EQ(app.GetPictureScaling(), config.scaling);
 }
 
 const std::vector<std::string> NoSwitch;
@@ -41,6 +44,19 @@ INSTANTIATE_TEST_SUITE_P(
         ConfigCase{"WindowedLowerCaseYesIsFullScreen", "<CorvaneConfig><2dRenderer Windowed=\"yes\"/></CorvaneConfig>",
                    false, NoSwitch},
         ConfigCase{"WindowedNo", "<CorvaneConfig><2dRenderer Windowed=\"No\"/></CorvaneConfig>", false, NoSwitch},
+        ConfigCase{"ScaleSmooth", "<CorvaneConfig><2dRenderer Windowed=\"Yes\" Scale=\"Smooth\"/></CorvaneConfig>",
+                   true, NoSwitch, platform::PictureScaling::Smooth},
+        ConfigCase{"ScaleInAnyCase", "<CorvaneConfig><2dRenderer Scale=\"smooth\"/></CorvaneConfig>", false,
+                   NoSwitch, platform::PictureScaling::Smooth},
+        ConfigCase{"ScaleSharp", "<CorvaneConfig><2dRenderer Windowed=\"Yes\" Scale=\"Sharp\"/></CorvaneConfig>",
+                   true, NoSwitch},
+        ConfigCase{"ScaleUnknownIsSharp", "<CorvaneConfig><2dRenderer Scale=\"Blurry\"/></CorvaneConfig>", false,
+                   NoSwitch},
+        // A comment, as the shipped configuration has, is passed over.
+        ConfigCase{"Commented",
+                   "<CorvaneConfig><!-- Scale: Sharp or Smooth --><2dRenderer Windowed=\"Yes\" Scale=\"Smooth\"/>"
+                   "</CorvaneConfig>",
+                   true, NoSwitch, platform::PictureScaling::Smooth},
         ConfigCase{"EmptyRoot", "<CorvaneConfig/>", true, NoSwitch},
         // The root may sit anywhere; what lies outside it does not count.
         ConfigCase{"NestedRoot", "<Settings><Game><CorvaneConfig><2dRenderer/></CorvaneConfig></Game></Settings>",
@@ -91,6 +107,16 @@ TEST_F(PluginChainConfigTest, WithoutConfigurationNothingChanges) {
   EXPECT_EQ(app.GetSound(), nullptr);
   EXPECT_EQ(app.GetMusic(), nullptr);
   EXPECT_TRUE(CommandTypes().empty());
+}
+
+TEST_F(PluginChainConfigTest, ScalingReachesTheOpenWindow) {
+  Create();  // no renderer in this directory: Create fails, the window stays
+  platform::Window* window = app.GetWindow();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(platform::GetPictureScaling(window), platform::PictureScaling::Sharp);
+  ConfigFile file("<CorvaneConfig><2dRenderer Windowed=\"Yes\" Scale=\"Smooth\"/></CorvaneConfig>");
+  app.ReadConfiguration(file.Path());
+  EXPECT_EQ(platform::GetPictureScaling(window), platform::PictureScaling::Smooth);
 }
 
 TEST_F(PluginChainConfigTest, ConfiguredLibrariesThatCannotBeLoadedLeaveTheSilentObjects) {

@@ -50,8 +50,13 @@ void CTesselApp2d::ReadConfiguration(const std::string& path) {
   if (!configuration.Load(path)) return;
   XMLElement* root = configuration.FindElement("CorvaneConfig");
   if (!root) return;
-  if (XMLElement* renderer = root->FindElement("2dRenderer")) windowed_ = renderer->GetAttribute("Windowed") == "Yes";
+  if (XMLElement* renderer = root->FindElement("2dRenderer")) {
+    windowed_ = renderer->GetAttribute("Windowed") == "Yes";
+    const bool smooth = strcasecmp(renderer->GetAttribute("Scale").c_str(), "Smooth") == 0;
+    pictureScaling_ = smooth ? platform::PictureScaling::Smooth : platform::PictureScaling::Sharp;
+  }
   if (XMLElement* cap = root->FindElement("FrameCap")) frameCap_ = FrameCapFrom(cap->GetText());
+  if (window_) platform::SetPictureScaling(window_, pictureScaling_);
   // Library names are written Windows-style: the extension becomes "dll",
   // which the loader maps to this platform's libraries.
   if (XMLElement* sound = root->FindElement("Sound")) SwitchSound(ReplaceExtension(sound->GetText(), "dll").c_str());

@@ -18,6 +18,7 @@
 #include "app/StateStack.h"
 #include "app/SubclassManager.h"
 #include "assets/AssetHolders.h"
+#include "platform/PictureScaling.h"
 
 namespace platform {
 class Window;
@@ -85,6 +86,7 @@ class CTesselApp2d : public CStateStack {
   // The frame cap that follows the display's refresh rate.
   static constexpr int FrameCapDisplay = -1;
   int GetFrameCap() const { return frameCap_; }
+  platform::PictureScaling GetPictureScaling() const { return pictureScaling_; }
   bool IsAccelerated() const { return accelerated_; }
   platform::Window* GetWindow() const { return window_; }
   CConsole& GetConsole() { return console_; }
@@ -138,7 +140,8 @@ class CTesselApp2d : public CStateStack {
   void ReleaseAudio();
   // Turns sound off when a library's Init failed for want of a device.
   void NoteMissingAudioDevice(const char* reason);
-  // Reads corvane.cfg from the program directory: window mode, sound and
+  // Reads corvane.cfg from the program directory: window mode and picture
+  // scaling (handed to the window, when there is one), frame cap, sound and
   // music libraries.
   void ReadConfiguration(const std::string& path);
   void TakeRequestedScreenshot();
@@ -190,6 +193,7 @@ class CTesselApp2d : public CStateStack {
   std::string commandLine_;
   std::string consoleLine_;
   bool windowed_ = true;
+  platform::PictureScaling pictureScaling_ = platform::PictureScaling::Sharp;
   bool active_ = false;
   bool accelerated_ = true;
   std::vector<std::string> arguments_;

@@ -23,8 +23,8 @@ TEST(ProgramEndingTest, SignalsEndThroughTheShutdown) {
         CopyProgram(fs::path(viewer.Directory()) / "program",
                     {"render_soft.so", "input_plugin.so", "sound_plugin.so", "music_plugin.so"}, true);
     // The menu waits for keys that never come until the signal arrives.
-    const SignalAfter interrupt{"keyboard and mouse ready", signal};
-    EXPECT_EQ(RunProgram((directory / "stackraid").string(), directory, &viewer, &interrupt), 0) << signal;
+    const Launch launch{directory, {}, {}, SignalAfter{"keyboard and mouse ready", signal}};
+    EXPECT_EQ(RunProgram((directory / "stackraid").string(), launch, &viewer), 0) << signal;
     fs::remove_all(directory);
   }
 }

@@ -28,7 +28,7 @@ double SecondsToFrame(const std::string& frameCap, int frame) {
   const std::string script = std::to_string(frame) + " press Escape";
   setenv("STACKRAID_SCRIPT", script.c_str(), 1);
   const auto start = std::chrono::steady_clock::now();
-  const int status = RunProgram((directory / "stackraid").string(), STACKRAID_CONTENT, &viewer);
+  const int status = RunProgram((directory / "stackraid").string(), Launch{STACKRAID_CONTENT, {}, {}, {}}, &viewer);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   unsetenv("STACKRAID_SCRIPT");
   fs::remove_all(directory);

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,7 @@ TEST(ProgramTest, EndsInOrderWithoutARenderer) {
       CopyProgram(fs::path(viewer.Directory()) / "program", {"sound_plugin.so", "music_plugin.so"});
 
   const fs::path errors = fs::path(viewer.Directory()) / "errors.txt";
-  EXPECT_EQ(RunProgram((directory / "stackraid").string(), {}, nullptr, nullptr, errors), 0);
+  EXPECT_EQ(RunProgram((directory / "stackraid").string(), Launch{{}, {}, errors, {}}), 0);
   EXPECT_TRUE(viewer.WaitForLine("No Render Device: tried", 5));
   // Seen without a viewer too: on standard error, with the libraries tried.
   std::ifstream said(errors);
@@ -50,7 +51,7 @@ TEST(ProgramTest, WithoutAnAudioDeviceOneWarningSaysSoundIsOff) {
                   {"render_soft.so", "input_plugin.so", "sound_plugin.so", "music_plugin.so", "ogg_music_plugin.so"});
   {
     corvane::test::ScopedVariable driver("SDL_AUDIODRIVER", "no-such-driver");
-    EXPECT_EQ(RunScripted((directory / "stackraid").string(), "5 quit", {}, &viewer), 0);
+    EXPECT_EQ(RunScripted((directory / "stackraid").string(), "5 quit", fs::path{}, &viewer), 0);
   }
   std::vector<std::string> warnings, errors;
   for (const std::string& line : viewer.Received()) {
@@ -62,6 +63,24 @@ TEST(ProgramTest, WithoutAnAudioDeviceOneWarningSaysSoundIsOff) {
   EXPECT_TRUE(warnings[0].starts_with("[Warning]Sound is off: no audio device (")) << warnings[0];
   EXPECT_NE(warnings[0].find("no-such-driver"), std::string::npos) << warnings[0];
   fs::remove_all(directory);
+}
+
+// Where no display is reachable SDL would fall back to drawing offscreen,
+// unseen: unless SDL_VIDEODRIVER asks for a driver, the program says so and
+// fails instead.
+TEST(ProgramTest, RefusesToRunWithoutADisplayToShowItOn) {
+  const fs::path errors = fs::path(::testing::TempDir()) / "stackraid-errors.txt";
+  // Were the window made after all, the script would end the run with 0.
+  const int status = RunScripted(STACKRAID_PROGRAM, "20 quit",
+                                 Launch{{}, {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"}, errors, {}});
+  std::ifstream file(errors);
+  const std::string said((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(status, 1);
+  EXPECT_NE(said.find("stackraid: no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set). "
+                      "Set SDL_VIDEODRIVER to choose a video driver"),
+            std::string::npos)
+      << said;
+  fs::remove(errors);
 }
 
 // With the software renderer a key script opens the console, takes a

@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/support/ViewerListener.h"
@@ -29,43 +31,72 @@ struct SignalAfter {
   int signal = 0;
 };
 
-// Runs the program (in `directory` when one is given) and returns its exit
-// status, or -1 when it did not exit (a crash, a signal it did not handle).
-// A viewer listener given is kept reading while the program runs: the log
-// socket holds only a few lines, and a program that logs more than that
-// before anyone reads loses them. With `interrupt` (and a viewer) the signal
-// goes to the program when the line has arrived. Its standard error goes to
-// the file `errors` when one is named.
-inline int RunProgram(const std::string& program, const fs::path& directory = {},
-                      corvane::test::ViewerListener* viewer = nullptr, const SignalAfter* interrupt = nullptr,
-                      const fs::path& errors = {}) {
+// How the program is started: in `directory` when one is given, without
+// the environment variables named in `unset`, its standard error written to
+// the file `errors` when one is given; and, with a viewer, `interrupt`'s
+// signal sent when its line has arrived.
+struct Launch {
+  fs::path directory;
+  std::vector<std::string> unset;
+  fs::path errors;
+  SignalAfter interrupt;
+};
+
+// This process's environment without the named variables.
+inline std::vector<char*> EnvironmentWithout(const std::vector<std::string>& unset) {
+  std::vector<char*> kept;
+  for (char** entry = environ; *entry; ++entry) {
+    const std::string_view variable(*entry);
+    const std::string_view name = variable.substr(0, variable.find('='));
+    bool removed = false;
+    for (const std::string& gone : unset) removed = removed || name == gone;
+    if (!removed) kept.push_back(*entry);
+  }
+  kept.push_back(nullptr);
+  return kept;
+}
+
+// Runs the program as `launch` says and returns its exit status, or -1 when
+// it did not exit (a crash, a signal it did not handle). A viewer listener
+// given is kept reading while the program runs: the log socket holds only a
+// few lines, and a program that logs more than that before anyone reads
+// loses them.
+inline int RunProgram(const std::string& program, const Launch& launch,
+                      corvane::test::ViewerListener* viewer = nullptr) {
   std::vector<char> path(program.begin(), program.end());
   path.push_back('\0');
   char* argv[] = {path.data(), nullptr};
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  if (!directory.empty()) posix_spawn_file_actions_addchdir_np(&actions, directory.c_str());
-  if (!errors.empty()) {
-    posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  if (!launch.directory.empty()) posix_spawn_file_actions_addchdir_np(&actions, launch.directory.c_str());
+  if (!launch.errors.empty()) {
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, launch.errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
   }
+  std::vector<char*> environment = EnvironmentWithout(launch.unset);
   pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, path.data(), &actions, nullptr, argv, environ);
+  const int spawned = posix_spawn(&pid, path.data(), &actions, nullptr, argv, environment.data());
   posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) return -1;
   int status = 0;
-  bool signalled = false;
+  bool signalled = launch.interrupt.signal == 0;
   for (;;) {
     const pid_t ended = waitpid(pid, &status, viewer ? WNOHANG : 0);
     if (ended == pid) break;
     if (ended != 0) return -1;
     viewer->WaitForLine("\x01never sent", 0.005);  // reads what arrives for a moment
-    if (interrupt && !signalled && viewer->WaitForLine(interrupt->line, 0)) {
-      kill(pid, interrupt->signal);
+    if (!signalled && viewer->WaitForLine(launch.interrupt.line, 0)) {
+      kill(pid, launch.interrupt.signal);
       signalled = true;
     }
   }
   if (viewer) viewer->Received();
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+inline int RunProgram(const std::string& program, const fs::path& directory = {},
+                      corvane::test::ViewerListener* viewer = nullptr) {
+  return RunProgram(program, Launch{directory, {}, {}, {}}, viewer);
 }
 
 // A program directory of its own under `directory`: the program, its
@@ -81,14 +112,19 @@ inline fs::path CopyProgram(const fs::path& directory, std::initializer_list<con
 }
 
 // Runs the program with a key script, a fixed frame time and seed.
-inline int RunScripted(const std::string& program, const char* script, const fs::path& directory = {},
+inline int RunScripted(const std::string& program, const char* script, const Launch& launch,
                        corvane::test::ViewerListener* viewer = nullptr) {
   setenv("STACKRAID_FRAME_TIME", "0.02", 1);
   setenv("STACKRAID_SEED", "1", 1);
   setenv("STACKRAID_SCRIPT", script, 1);
-  const int status = RunProgram(program, directory, viewer);
+  const int status = RunProgram(program, launch, viewer);
   for (const char* name : {"STACKRAID_FRAME_TIME", "STACKRAID_SEED", "STACKRAID_SCRIPT"}) unsetenv(name);
   return status;
+}
+
+inline int RunScripted(const std::string& program, const char* script, const fs::path& directory = {},
+                       corvane::test::ViewerListener* viewer = nullptr) {
+  return RunScripted(program, script, Launch{directory, {}, {}, {}}, viewer);
 }
 
 // A 640 x 480 screenshot's 24-bit pixels, or nothing when the file is not one.

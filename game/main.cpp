@@ -1,14 +1,21 @@
 // Stackraid's entry point: create the one application object's window, run
-// the main loop, and leave. A failed Create leaves no renderer, so Run
-// returns at once.
+// the main loop, and leave. Without a window, when there is no display to
+// show it on, the program says why on standard error and fails; a failed
+// Create that has a window leaves no renderer, so Run returns at once.
+#include <cstdio>
+
 #include "game/GameApplication.h"
+#include "platform/Window.h"
 
 namespace {
 stackraid::GameApplication application;
 }
 
 int main() {
-  application.Create(0x100c0000, 640, 480, 16, "Stackraid", 0, 106, 0);
+  if (!application.Create(0x100c0000, 640, 480, 16, "Stackraid", 0, 106, 0) && !application.GetWindow()) {
+    std::fprintf(stderr, "stackraid: %s\n", platform::LastError().c_str());
+    return 1;
+  }
   application.Run();
   return 0;
 }

@@ -1,15 +1,11 @@
 #include <SDL.h>
-#include <strings.h>
 
 #include "platform/Latin1.h"
 #include "platform/System.h"
+#include "platform/WindowInternals.h"
 
 namespace platform {
 namespace {
-
-bool IsHeadlessDriver(const char* driver) {
-  return driver && (strcasecmp(driver, "offscreen") == 0 || strcasecmp(driver, "dummy") == 0);
-}
 
 // Headless drivers have no screen, but SDL would still open a box on a
 // desktop it finds by itself: a headless run must never wait for a click.

@@ -12,28 +12,38 @@ namespace {
 
 constexpr uint32_t Opaque = 0xFF000000;
 
-// A picture of another size than the window (a fullscreen window showing a
-// 640 x 480 page): scaled to fit, keeping its proportions, centred on black.
+// An ARGB8888 surface over pixels the caller keeps, copied without blending.
+SDL_Surface* WrapPixels(uint32_t* pixels, int width, int height) {
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, width * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (surface) SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+  return surface;
+}
+
+// A picture of another size than the window (a maximised or fullscreen
+// window showing a 640 x 480 page): placed as the window's scaling says,
+// on black. Whole factors repeat pixels; any other size is filtered
+// linearly into the window's scratch picture first.
 void ShowScaled(Window* window, SDL_Surface* surface) {
   SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
-  if (window->pictureWidth <= 0 || window->pictureHeight <= 0) return;
-  SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(window->picture.data(), window->pictureWidth,
-                                                            window->pictureHeight, 32, window->pictureWidth * 4,
-                                                            SDL_PIXELFORMAT_ARGB8888);
+  const Rect place = PlacePicture(surface->w, surface->h, window->pictureWidth, window->pictureHeight,
+                                  window->pictureScaling);
+  if (place.Width() <= 0 || place.Height() <= 0) return;
+  SDL_Surface* picture = WrapPixels(window->picture.data(), window->pictureWidth, window->pictureHeight);
   if (!picture) return;
-  SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_NONE);
-  // The largest size of the picture's proportions that fits.
-  const int64_t widthFitsBy = int64_t{surface->w} * window->pictureHeight;
-  const int64_t heightFitsBy = int64_t{surface->h} * window->pictureWidth;
-  SDL_Rect target{0, 0, surface->w, surface->h};
-  if (widthFitsBy > heightFitsBy) {
-    target.w = static_cast<int>(heightFitsBy / window->pictureHeight);
+  SDL_Rect target{place.left, place.top, place.Width(), place.Height()};
+  const bool wholeFactor = window->pictureScaling == PictureScaling::Sharp && target.w >= window->pictureWidth &&
+                           target.h >= window->pictureHeight;
+  if (wholeFactor) {
+    SDL_BlitScaled(picture, nullptr, surface, &target);
   } else {
-    target.h = static_cast<int>(widthFitsBy / window->pictureWidth);
+    window->smoothed.resize(static_cast<size_t>(target.w) * static_cast<size_t>(target.h));
+    SDL_Surface* smoothed = WrapPixels(window->smoothed.data(), target.w, target.h);
+    if (smoothed && SDL_SoftStretchLinear(picture, nullptr, smoothed, nullptr) == 0) {
+      SDL_BlitSurface(smoothed, nullptr, surface, &target);
+    }
+    SDL_FreeSurface(smoothed);
   }
-  target.x = (surface->w - target.w) / 2;
-  target.y = (surface->h - target.h) / 2;
-  SDL_BlitScaled(picture, nullptr, surface, &target);
   SDL_FreeSurface(picture);
 }
 

@@ -1,10 +1,8 @@
 #include "platform/Paint.h"
 
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <cstring>
 
 #include "platform/BuiltinFont.h"
 #include "platform/WindowTestSupport.h"
@@ -26,17 +24,6 @@ Picture Shown(Window* window) {
   Picture picture;
   EXPECT_TRUE(ReadWindowPixels(window, &picture.pixels, &picture.width, &picture.height));
   return picture;
-}
-
-// The colour the SDL window surface holds at (x, y), as 0xFFRRGGBB.
-uint32_t SurfacePixel(Window* window, int x, int y) {
-  SDL_Surface* surface = SDL_GetWindowSurface(SdlWindowOf(window));
-  Uint32 value = 0;
-  const auto* row = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;
-  std::memcpy(&value, row + x * surface->format->BytesPerPixel, surface->format->BytesPerPixel);
-  Uint8 r, g, b;
-  SDL_GetRGB(value, surface->format, &r, &g, &b);
-  return 0xFF000000u | (r << 16) | (g << 8) | b;
 }
 
 TEST_F(PaintTest, NothingToReadBeforeTheFirstPaint) {
@@ -62,8 +49,8 @@ TEST_F(PaintTest, FilledRectangleIsShownInTheWindow) {
   EXPECT_EQ(picture.At(40, 20), Black);
   EXPECT_EQ(picture.At(10, 19), Black);
   EXPECT_EQ(picture.At(10, 60), Black);
-  EXPECT_EQ(SurfacePixel(window, 10, 20), 0xFFFF8000);
-  EXPECT_EQ(SurfacePixel(window, 40, 20), Black);
+  EXPECT_EQ(test_support::SurfacePixel(window, 10, 20), 0xFFFF8000);
+  EXPECT_EQ(test_support::SurfacePixel(window, 40, 20), Black);
 }
 
 TEST_F(PaintTest, PictureLastsFromOnePainterToTheNext) {

@@ -121,6 +121,9 @@ void PostEvent(const SDL_Event& event) {
       if (OpenWindows().empty()) PostQuitMessage(0);
       for (Window* window : OpenWindows()) PostMessage(window, msg::Close, 0, 0);
       break;
+    case SDL_SYSWMEVENT:
+      NoteSystemEvent(*event.syswm.msg);
+      break;
     default:
       break;
   }
@@ -132,6 +135,7 @@ bool PollSdlEvents() {
   if (!SDL_WasInit(SDL_INIT_EVENTS)) return false;
   SDL_Event event;
   while (SDL_PollEvent(&event)) PostEvent(event);
+  PostLostWindowCloses();
   return true;
 }
 

@@ -20,15 +20,6 @@ std::string& ErrorText() {
   return *text;
 }
 
-bool StartVideo() {
-  if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
-  // The window surface must stay a plain framebuffer (no hidden renderer), and
-  // closing the window must give only the close message, never SDL_QUIT.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-  return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-}
-
 struct Borders {
   int top = 0, left = 0, bottom = 0, right = 0;
 };
@@ -60,10 +51,7 @@ void SetLastError(const char* reason) { ErrorText() = reason ? reason : ""; }
 
 Window* CreateAppWindow(const char* title, int clientWidth, int clientHeight, uint32_t style,
                         WindowProc proc, void* createParam) {
-  if (!StartVideo()) {
-    SetLastError(SDL_GetError());
-    return nullptr;
-  }
+  if (!StartVideo()) return nullptr;
   // Created hidden so that the Create handler can place it before it shows.
   Uint32 flags = SDL_WINDOW_HIDDEN;
   if (style & style::ThickFrame) flags |= SDL_WINDOW_RESIZABLE;
@@ -106,7 +94,8 @@ void DestroyAppWindow(Window* window) {
   if (window->proc) window->proc(window, msg::Destroy, 0, 0);
   ForgetMessagesFor(window);
   Windows().erase(std::find(Windows().begin(), Windows().end(), window));
-  SDL_DestroyWindow(window->sdl);
+  if (window->lost) DestroyLostSdlWindow(window);
+  else SDL_DestroyWindow(window->sdl);
   delete window;
   if (Windows().empty()) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }

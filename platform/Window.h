@@ -104,7 +104,10 @@ struct Rect {
 // Opens a window whose client area is exactly clientWidth x clientHeight.
 // NcCreate and then Create are sent to proc (with createParam as lParam)
 // before this returns. Returns null, after logging nothing, when no display
-// can be opened; LastError() then says why.
+// can be opened; LastError() then says why, in words for the user. Unless
+// SDL_VIDEODRIVER names a video driver, a display that nobody can see (SDL
+// falling back to its offscreen driver where no X or Wayland display is
+// reachable) counts as none.
 Window* CreateAppWindow(const char* title, int clientWidth, int clientHeight, uint32_t style,
                         WindowProc proc, void* createParam);
 // Sends Destroy to the window procedure, then closes the window.
@@ -136,7 +139,8 @@ Rect GetClientRect(Window* window);
 Rect GetWindowRect(Window* window);  // outer frame in screen coordinates
 void SetWindowPosition(Window* window, int x, int y);
 // Fullscreen covers the desktop at its own resolution (no display mode
-// change); what is presented is scaled to fit. False when SDL refuses.
+// change); a picture presented there is scaled as PictureScaling.h says.
+// False when SDL refuses.
 bool SetFullscreen(Window* window, bool fullscreen);
 bool IsFullscreen(Window* window);
 void GetScreenSize(int* width, int* height);

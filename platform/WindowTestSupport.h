@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <ostream>
 #include <vector>
 
@@ -67,6 +68,18 @@ inline std::vector<uint32_t> NumbersAmong(const std::vector<Message>& messages, 
     }
   }
   return numbers;
+}
+
+// The colour the SDL window surface holds at (x, y), as 0xFFRRGGBB: what the
+// window shows, where ReadWindowPixels gives what was drawn.
+inline uint32_t SurfacePixel(Window* window, int x, int y) {
+  SDL_Surface* surface = SDL_GetWindowSurface(SdlWindowOf(window));
+  Uint32 value = 0;
+  const auto* row = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;
+  std::memcpy(&value, row + x * surface->format->BytesPerPixel, surface->format->BytesPerPixel);
+  Uint8 r, g, b;
+  SDL_GetRGB(value, surface->format, &r, &g, &b);
+  return 0xFF000000u | (r << 16) | (g << 8) | b;
 }
 
 // A shown 640 x 480 window with the recording procedure; the messages of its

@@ -1,7 +1,10 @@
 // SDL events turned into key and pointer state and listener events.
 #include <SDL.h>
 
+#include <cstdint>
+
 #include "platform/Latin1.h"
+#include "platform/PictureScaling.h"
 #include "platform/SdlWindow.h"
 #include "plugins/input/ControllerMapping.h"
 #include "plugins/input/InputPlugin.h"
@@ -19,11 +22,21 @@ int DikForMouseButton(uint8_t button) {
   return 0;
 }
 
-// A position in an area of size `from` carried over to one of size `to`;
-// unchanged while either size is unknown.
-Point Rescale(Point position, Point from, Point to) {
-  if (from.x <= 0 || from.y <= 0 || to.x <= 0 || to.y <= 0) return position;
-  return Point{position.x * to.x / from.x, position.y * to.y / from.y};
+// A coordinate at the same place of a span [toStart, toStart + toLength) as
+// it has in [fromStart, fromStart + fromLength), rounded down: places before
+// `from` stay before `to`.
+int MapAlong(int value, int fromStart, int fromLength, int toStart, int toLength) {
+  const int64_t scaled = int64_t{value - fromStart} * toLength;
+  const int64_t quotient = scaled >= 0 ? scaled / fromLength : -((-scaled + fromLength - 1) / fromLength);
+  return toStart + static_cast<int>(quotient);
+}
+
+// A position in one rectangle carried over to the same place in another;
+// unchanged while either is empty.
+Point Rescale(Point position, const platform::Rect& from, const platform::Rect& to) {
+  if (from.Width() <= 0 || from.Height() <= 0 || to.Width() <= 0 || to.Height() <= 0) return position;
+  return Point{MapAlong(position.x, from.left, from.Width(), to.left, to.Width()),
+               MapAlong(position.y, from.top, from.Height(), to.top, to.Height())};
 }
 
 }  // namespace
@@ -101,18 +114,15 @@ uint32_t InputPlugin::MouseButtons() const {
 }
 
 Point InputPlugin::ToClient(int windowX, int windowY) const {
-  const Point window = WindowSize();
-  return Rescale(Point{windowX, windowY}, window, Point{clientWidth_, clientHeight_});
+  return Rescale(Point{windowX, windowY}, PageInWindow(), platform::Rect{0, 0, clientWidth_, clientHeight_});
 }
 
 Point InputPlugin::ToWindow(int clientX, int clientY) const {
-  return Rescale(Point{clientX, clientY}, Point{clientWidth_, clientHeight_}, WindowSize());
+  return Rescale(Point{clientX, clientY}, platform::Rect{0, 0, clientWidth_, clientHeight_}, PageInWindow());
 }
 
-Point InputPlugin::WindowSize() const {
-  Point size;
-  if (SDL_Window* sdl = platform::SdlWindowOf(window_)) SDL_GetWindowSize(sdl, &size.x, &size.y);
-  return size;
+platform::Rect InputPlugin::PageInWindow() const {
+  return platform::PictureArea(window_, clientWidth_, clientHeight_);
 }
 
 uint32_t InputPlugin::SdlWindowId() const {

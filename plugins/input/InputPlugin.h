@@ -42,7 +42,9 @@ class InputPlugin final : public IInputPlugin, public IFrameUpdate, public IServ
   bool WasKeyPressed(int key) override;
   // A Shift key is held.
   bool IsTabBackwards() override;
-  // In the client size the window had at Init, however large it is now.
+  // On the page the window shows: the client size the window had at Init,
+  // however large the window is now and wherever the page sits in it. Over
+  // the black border around the page the position lies outside the page.
   Point* GetMousePosition(Point* out) override;
   void AddInputListener(IInputListener* listener) override;
   void RemoveInputListener(IInputListener* listener) override;
@@ -65,9 +67,11 @@ class InputPlugin final : public IInputPlugin, public IFrameUpdate, public IServ
   void QueueMouseEvent(int32_t type);
   void Queue(const InputEvent& event);
   uint32_t MouseButtons() const;
+  // Between window pixels and the page: the client size at Init, shown as
+  // the platform window shows pictures of that size now.
   Point ToClient(int windowX, int windowY) const;
   Point ToWindow(int clientX, int clientY) const;
-  Point WindowSize() const;  // x = width, y = height; 0 without a window
+  platform::Rect PageInWindow() const;
   uint32_t SdlWindowId() const;
 
   // Key scripts (ScriptPlayback.cpp).

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/PictureScaling.h"
 #include "plugins/input/InputTestSupport.h"
 
 namespace corvane::input {
@@ -156,18 +157,30 @@ TEST_F(InputPluginTest, MouseButtonsArePointerStateAndKeys) {
                                     {input_event::WheelDown, 52, 102, 2}}));
 }
 
-TEST_F(InputPluginTest, PointerOfAnEnlargedWindowIsInClientCoordinates) {
-  SDL_SetWindowSize(platform::SdlWindowOf(window), 1280, 960);
-  int width = 0, height = 0;
-  SDL_GetWindowSize(platform::SdlWindowOf(window), &width, &height);
-  ASSERT_EQ(width, 1280) << "the video driver did not resize the window";
-  ASSERT_EQ(height, 960);
-  PushMotion(640, 300);
-  Frame();
-  Point position;
-  plugin.GetMousePosition(&position);
-  EXPECT_EQ(position.x, 320);
-  EXPECT_EQ(position.y, 150);
+TEST_F(InputPluginTest, PointerOfAResizedWindowIsOnThePageItShows) {
+  struct Case {
+    int windowWidth, windowHeight;
+    platform::PictureScaling scaling;
+    Point inWindow, onPage;
+  };
+  const Case cases[] = {
+      {1280, 960, platform::PictureScaling::Sharp, {640, 300}, {320, 150}},  // twice the size, filling the window
+      {1000, 800, platform::PictureScaling::Sharp, {280, 210}, {100, 50}},   // at 1x from (180, 160)
+      {1000, 800, platform::PictureScaling::Sharp, {179, 100}, {-1, -60}},   // over the border: off the page
+      {1000, 800, platform::PictureScaling::Smooth, {500, 400}, {320, 240}},  // 1000 x 750 from (0, 25)
+      {1000, 800, platform::PictureScaling::Smooth, {999, 774}, {639, 479}},
+  };
+  for (const Case& c : cases) {
+    SDL_SetWindowSize(platform::SdlWindowOf(window), c.windowWidth, c.windowHeight);
+    ASSERT_EQ(platform::GetClientRect(window).Width(), c.windowWidth) << "the video driver did not resize the window";
+    platform::SetPictureScaling(window, c.scaling);
+    PushMotion(c.inWindow.x, c.inWindow.y);
+    Frame();
+    Point position;
+    plugin.GetMousePosition(&position);
+    EXPECT_EQ(position.x, c.onPage.x) << c.inWindow.x << ", " << c.inWindow.y << " in " << c.windowWidth;
+    EXPECT_EQ(position.y, c.onPage.y) << c.inWindow.x << ", " << c.inWindow.y << " in " << c.windowWidth;
+  }
 }
 
 TEST_F(InputPluginTest, ListenerRemovedDuringDeliveryHearsNothingMore) {

@@ -127,7 +127,7 @@ TEST_F(ScriptPlaybackTest, QuitAsksTheWindowToClose) {
 }
 
 TEST_F(ScriptPlaybackTest, PointerMovesAndClicksInClientCoordinates) {
-  SDL_SetWindowSize(platform::SdlWindowOf(window), 1280, 960);
+  SDL_SetWindowSize(platform::SdlWindowOf(window), 1000, 800);  // the page shown at 1x from (180, 160)
   ASSERT_TRUE(Start("1 move 320 240\n2 down MouseLeft\n3 up MouseLeft\n3 press MouseRight"));
   RecordingListener listener;
   plugin.AddInputListener(&listener);

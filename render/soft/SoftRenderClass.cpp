@@ -100,23 +100,7 @@ bool CSoftRenderClass::Destroy() {
   return true;
 }
 
-bool CSoftRenderClass::MsgProc() {
-  static bool busy = false;
-  if (busy) return true;
-  if (!window_) return false;
-  if (!windowed_) return true;
-  busy = true;
-  const platform::Rect client = platform::GetClientRect(window_);
-  requestedWidth_ = client.Width();
-  requestedHeight_ = client.Height();
-  const bool resized = SetUpPage();
-  if (!resized) {
-    LogError("MsgProc: Failed to Resize3DEnvironment");
-    created_ = false;
-  }
-  busy = false;
-  return resized;
-}
+bool CSoftRenderClass::MsgProc() { return window_ != nullptr; }
 
 bool CSoftRenderClass::ToggleFullscreen() {
   windowed_ = !windowed_;

@@ -5,8 +5,9 @@
 //
 // The page is IF_R5G6B5 for the requested depths 15 and 16 (GetDepth then
 // answers 16) and IF_X8R8G8B8 for every other depth (GetDepth answers 32).
-// Textures keep their pixels in the page's format. Windowed and fullscreen
-// show the page the same way; the platform window keeps its own size.
+// Textures keep their pixels in the page's format. The page keeps the size
+// the program asked for, whatever the window's size: windowed, maximised or
+// fullscreen, the platform window scales it as it shows it.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -35,6 +36,7 @@ class CSoftRenderClass : public CRenderBase {
   bool Create(int width, int height, int depth, platform::Window* window, bool fullscreen,
               IEnvironment* environment) override;
   bool Destroy() override;
+  // A resized window keeps the page as it is: false only without a window.
   bool MsgProc() override;
   bool IsCreated() override { return created_; }
   bool BeginScene() override { return created_; }

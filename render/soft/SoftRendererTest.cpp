@@ -12,6 +12,7 @@
 #include "app/Environment.h"
 #include "platform/Paint.h"
 #include "platform/Window.h"
+#include "platform/WindowTestSupport.h"
 #include "render/soft/SoftRenderClass.h"
 #include "render/soft/SoftWindowTest.h"
 #include "tests/support/ViewerListener.h"
@@ -415,16 +416,26 @@ TEST_F(SoftScreenshotTest, SixteenBitPagesWidenTheirChannels) {
   EXPECT_EQ(bytes[20], 255);
 }
 
-TEST_F(SoftRendererTest, ResizeAndToggleRemakeThePageAtTheClientSize) {
+TEST_F(SoftRendererTest, ResizedOrFullscreenWindowKeepsThePageAtTheAskedSize) {
   EXPECT_FALSE(renderer.MsgProc());  // no window yet
   Create();
   const Point origin{3, 3};
   renderer.SetOrigin(&origin);
-  EXPECT_TRUE(renderer.MsgProc());
+  SDL_SetWindowSize(platform::SdlWindowOf(window), 1000, 800);
+  ASSERT_EQ(platform::GetClientRect(window).Width(), 1000) << "the video driver did not resize the window";
+  EXPECT_TRUE(renderer.MsgProc());  // as the application calls it on a resize
   EXPECT_EQ(renderer.GetWidth(), 640);
   EXPECT_EQ(renderer.GetHeight(), 480);
   Point read;
-  EXPECT_EQ(renderer.GetOrigin(&read)->x, 0);  // a new page starts at the origin
+  EXPECT_EQ(renderer.GetOrigin(&read)->x, 3);  // drawing goes on as it was
+  renderer.FillRect(-3, -3, 640, 480, kRed);
+  Show();
+  EXPECT_EQ(shownWidth, 640);
+  EXPECT_EQ(ShownAt(639, 479), kRed);
+  // The window shows the page at its own size, centred.
+  EXPECT_EQ(platform::test_support::SurfacePixel(window, 819, 639), kRed);
+  EXPECT_EQ(platform::test_support::SurfacePixel(window, 820, 639), kBlack);
+
   EXPECT_FALSE(renderer.IsFullscreen());
   EXPECT_TRUE(renderer.ToggleFullscreen());
   EXPECT_TRUE(renderer.IsFullscreen());
@@ -433,6 +444,7 @@ TEST_F(SoftRendererTest, ResizeAndToggleRemakeThePageAtTheClientSize) {
   EXPECT_TRUE(renderer.ToggleFullscreen());
   EXPECT_FALSE(renderer.IsFullscreen());
   EXPECT_FALSE(platform::IsFullscreen(window));
+  EXPECT_EQ(renderer.GetWidth(), 640);
 }
 
 TEST_F(SoftRendererTest, FullscreenCreateAndDestroyLeaveTheWindowWindowed) {
