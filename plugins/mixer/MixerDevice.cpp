@@ -1,5 +1,7 @@
 #include "plugins/mixer/MixerDevice.h"
 
+#include <dlfcn.h>
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -8,15 +10,47 @@
 #include "text/Strings.h"
 
 namespace corvane {
+namespace {
+
+// The ALSA library writes every failed probe of its configuration to
+// standard error itself, eight lines at a time on a machine without a sound
+// card. What went wrong reaches the program through SDL's error anyway (one
+// warning), so the library's own chatter is switched off while the mixer is
+// open, and switched on again before this library's code can go.
+using AlsaHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+using AlsaSetHandler = int (*)(AlsaHandler);
+
+void* alsa = nullptr;
+
+void Silent(const char*, int, const char*, int, const char*, ...) {}
+
+void QuietAlsa(bool quiet) {
+  if (quiet && !alsa) alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+  if (!alsa) return;
+  if (auto set = reinterpret_cast<AlsaSetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) {
+    set(quiet ? Silent : nullptr);
+  }
+  if (!quiet) {
+    dlclose(alsa);
+    alsa = nullptr;
+  }
+}
+
+}  // namespace
 
 std::string OpenMixer() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return SDL_GetError();
+  QuietAlsa(true);
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    QuietAlsa(false);
+    return SDL_GetError();
+  }
   // SDL's 16-bit mixing saturates at every channel it adds, so a loud
   // moment would be clipped before a limiter saw it; float sums do not.
   const int changes = SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE;
   if (Mix_OpenAudioDevice(44100, AUDIO_F32SYS, 2, 1024, nullptr, changes) != 0) {
     std::string reason = Mix_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    QuietAlsa(false);
     return reason;
   }
   return {};
@@ -25,6 +59,7 @@ std::string OpenMixer() {
 void CloseMixer() {
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  QuietAlsa(false);
 }
 
 void LimitMix(MixLimiter* limiter) {
