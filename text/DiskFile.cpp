@@ -60,15 +60,18 @@ bool DiskFile::Open(const std::string& path, uint32_t mode) {
   if (IsOpen()) return false;
   const int flags = OpenFlagsFor(mode);
   if (flags < 0) return false;
-  const int fd = ::open(NativePath(path).c_str(), flags | O_CLOEXEC, 0666);
+  // Opened without waiting: a FIFO would otherwise block until someone
+  // opened its other end.
+  const int fd = ::open(NativePath(path).c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
   if (fd < 0) return false;
-  // Only regular files and devices are streams; a directory opens for
-  // reading here but is no file to read.
+  // Only regular files are files here: a directory, a FIFO or a device
+  // (/dev/zero never ends) named by a data file is refused.
   struct stat status {};
-  if (::fstat(fd, &status) != 0 || S_ISDIR(status.st_mode)) {
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
     ::close(fd);
     return false;
   }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
   shared_ = std::make_shared<SharedState>(fd);
   mode_ = mode;

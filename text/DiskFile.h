@@ -29,7 +29,9 @@ class DiskFile : public ByteStream {
   ~DiskFile() override = default;
 
   // Fails when this stream (or a copy sharing it) already has a file open,
-  // for an unknown mode, or when the file cannot be opened in that mode.
+  // for an unknown mode, when the file cannot be opened in that mode, or
+  // when it is no regular file (a directory, FIFO or device; a FIFO is never
+  // waited for).
   bool Open(const std::string& path, uint32_t mode) override;
   // Closes the file for every copy sharing it; the end-of-file flag stays.
   void Close() override;

@@ -1,6 +1,7 @@
 #include "text/DiskFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -224,6 +225,19 @@ TEST_F(DiskFileTest, DirectoriesAreNoFiles) {
   DiskFile file;
   EXPECT_FALSE(file.Open(dir.PathOf("sub"), FILE_READ));
   EXPECT_FALSE(file.Open(dir.PathOf("sub"), FILE_WRITE));
+}
+
+// A data file may name anything: a FIFO (which would wait for a writer for
+// ever) or a device such as /dev/zero (which never ends) is refused at once.
+TEST_F(DiskFileTest, FifosAndDevicesAreNoFiles) {
+  const std::string fifo = dir.PathOf("pipe");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& path : {fifo, std::string("/dev/zero"), std::string("/dev/null")}) {
+    for (uint32_t mode : {FILE_READ, FILE_SHAREDREAD, FILE_WRITE}) {
+      DiskFile file;
+      EXPECT_FALSE(file.Open(path, mode)) << path << " mode " << mode;
+    }
+  }
 }
 
 TEST_F(DiskFileTest, BackslashesSeparateDirectories) {

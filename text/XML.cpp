@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "app/log/Log.h"
 #include "text/DiskFile.h"
 
 namespace corvane {
@@ -32,6 +33,10 @@ std::string Utf16LeToLatin1(std::string_view bytes) {
   return text;
 }
 
+// No document of the system comes near this; a larger file is a mistake
+// whose reading would only eat the machine's memory.
+constexpr uint32_t MaxDocumentBytes = 64u << 20;
+
 std::string ReadWholeFile(DiskFile& file) {
   std::string bytes(static_cast<size_t>(file.GetSize()), '\0');
   size_t total = 0;
@@ -56,6 +61,10 @@ bool XML::Load(const std::string& path) {
   Clear();
   DiskFile file;
   if (!file.Open(path, FILE_READ)) return false;
+  if (file.GetSize() > MaxDocumentBytes) {
+    LogError("XML::Load %s is larger than %u bytes: not read", path.c_str(), MaxDocumentBytes);
+    return false;
+  }
   std::string bytes = ReadWholeFile(file);
   file.Close();
   basePath_ = path;

@@ -1,6 +1,7 @@
 #include "text/XML.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <ostream>
 #include <string>
@@ -150,6 +151,20 @@ TEST(XMLTest, MissingFileFailsWithoutLogLine) {
   XML document(false);
   EXPECT_FALSE(document.Load(dir.PathOf("absent.xml")));
   EXPECT_TRUE(viewer.Lines().empty());
+}
+
+// A file far larger than any document (here a sparse one, taking no disk)
+// is refused before it is read into memory.
+TEST(XMLTest, HugeFileIsRefusedUnread) {
+  test::TestDirectory dir;
+  const std::string path = dir.MakeFile("huge.xml", "<a/>");
+  ASSERT_EQ(truncate(path.c_str(), (64 << 20) + 1), 0);
+  test::ViewerListener viewer;
+  XML document(false);
+  EXPECT_FALSE(document.Load(path));
+  const std::vector<std::string> lines = viewer.Lines();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("huge.xml is larger than 67108864 bytes"), std::string::npos) << lines[0];
 }
 
 // Little-endian UTF-16 with a byte-order mark, unit by unit.
