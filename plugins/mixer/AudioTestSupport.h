@@ -2,6 +2,7 @@
 // For the sound and music library tests: WAV files, an asset project naming
 // them, and a plug-in library loaded from the program directory.
 #include <SDL_mixer.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -66,6 +67,12 @@ class AudioFiles {
   // to the program directory, with the Windows-style separator of the data.
   std::string Write(const std::string& file, const std::string& contents) const {
     std::ofstream(platform::ProgramDirectory() + name_ + "/" + file, std::ios::binary) << contents;
+    return name_ + "\\" + file;
+  }
+
+  // Makes a FIFO; returns its name as Write does.
+  std::string MakeFifo(const std::string& file) const {
+    ::mkfifo((platform::ProgramDirectory() + name_ + "/" + file).c_str(), 0600);
     return name_ + "\\" + file;
   }
 

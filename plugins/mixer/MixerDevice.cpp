@@ -1,6 +1,7 @@
 #include "plugins/mixer/MixerDevice.h"
 
 #include <dlfcn.h>
+#include <sys/stat.h>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -86,6 +87,15 @@ std::string DataFilePath(const std::string& file) {
     return found;
   }();
   return NativePath(directory + file);
+}
+
+std::string RefusedAudioFile(const std::string& path) {
+  constexpr off_t MaxAudioBytes = off_t{256} << 20;  // some 25 minutes of CD sound
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) return {};  // missing: the loader says so
+  if (!S_ISREG(status.st_mode)) return "not a regular file";
+  if (status.st_size > MaxAudioBytes) return "larger than 256 MiB";
+  return {};
 }
 
 }  // namespace corvane

@@ -24,4 +24,9 @@ void LimitMix(MixLimiter* limiter);
 // A media file named relative to the program directory, with "\" or "/".
 std::string DataFilePath(const std::string& file);
 
+// Why the file cannot be loaded as a sound or a tune: it is no regular file
+// (a FIFO would be waited for, /dev/zero never ends) or larger than any
+// sound should be; the empty text when it can be.
+std::string RefusedAudioFile(const std::string& path);
+
 }  // namespace corvane

@@ -56,9 +56,11 @@ class CMusicPlugin final : public IMusicPlugin {
 
   bool PlayFile(const char* file) override {
     if (!open_ || !file || !*file) return false;
-    Mix_Music* music = Mix_LoadMUS(DataFilePath(file).c_str());
+    const std::string path = DataFilePath(file);
+    const std::string refused = RefusedAudioFile(path);
+    Mix_Music* music = refused.empty() ? Mix_LoadMUS(path.c_str()) : nullptr;
     if (!music) {
-      LogWarning("MusicPlugin::PlayFile cannot load \"%s\": %s", file, Mix_GetError());
+      LogWarning("MusicPlugin::PlayFile cannot load \"%s\": %s", file, refused.empty() ? Mix_GetError() : refused.c_str());
       return false;
     }
     Unload();

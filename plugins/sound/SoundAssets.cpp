@@ -29,10 +29,12 @@ void CSoundPlugin::AttachSounds(IEnvironment* environment) {
   for (auto& [name, entry] : *table) {
     if (entry.attachment || !entry.description) continue;
     const std::string file = entry.description->GetAttribute("File");
-    Mix_Chunk* chunk = file.empty() ? nullptr : Mix_LoadWAV(DataFilePath(file).c_str());
+    const std::string path = DataFilePath(file);
+    const std::string refused = file.empty() ? "no File" : RefusedAudioFile(path);
+    Mix_Chunk* chunk = refused.empty() ? Mix_LoadWAV(path.c_str()) : nullptr;
     if (!chunk) {
       LogWarning("SoundPlugin::Init sound %s: cannot load \"%s\": %s", name.c_str(), file.c_str(),
-                 file.empty() ? "no File" : Mix_GetError());
+                 refused.empty() ? Mix_GetError() : refused.c_str());
       continue;
     }
     sounds_.push_back(std::make_unique<ChunkHandle>(chunk));

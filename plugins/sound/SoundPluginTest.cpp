@@ -16,7 +16,13 @@ class SoundPluginTest : public test::SoundLibraryTest {
   void SetUp() override {
     const std::string longFile = files.Write("long.wav", test::MakeWav(3000));
     const std::string brokenFile = files.Write("broken.wav", "RIFF, but nothing else");
-    Start({{"Long", longFile}, {"Broken", brokenFile}, {"Missing", "audio-fixture-none\\none.wav"}, {"NoFile", ""}},
+    // A FIFO would keep the loader waiting for a writer for ever.
+    const std::string pipe = files.MakeFifo("pipe.wav");
+    Start({{"Long", longFile},
+           {"Broken", brokenFile},
+           {"Missing", "audio-fixture-none\\none.wav"},
+           {"NoFile", ""},
+           {"Pipe", pipe}},
           ChannelCount);
   }
   // Plays the long sound on every channel from the first free one on.
@@ -34,7 +40,7 @@ TEST_F(SoundPluginTest, IsASoundLibraryWithAServicePart) {
 
 TEST_F(SoundPluginTest, AttachesTheSoundsWhoseFileLoadsAndDetachesThemOnRelease) {
   EXPECT_NE(Attached("Long"), nullptr);
-  for (const char* name : {"Broken", "Missing", "NoFile"}) EXPECT_EQ(Attached(name), nullptr) << name;
+  for (const char* name : {"Broken", "Missing", "NoFile", "Pipe"}) EXPECT_EQ(Attached(name), nullptr) << name;
   EXPECT_NEAR(sound().GetSoundLength(Attached("Long")), 3000, 20);
 
   EXPECT_TRUE(sound().Release());
