@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/BehaviourRules.h"
+#include "game/FileNumbers.h"
 #include "game/GameObject.h"
 #include "game/Random.h"
 #include "game/World.h"
@@ -113,7 +114,7 @@ void SwoopStart(Behaviour& b, GameObject& o) {
 
 void ReappearOnTop(const Behaviour& b, World& world, GameObject& o) {
   if (o.GetY() < ReappearLine) return;
-  auto newX = [&] { return static_cast<float>(corvane::StringToFloat(world.EvalRandom(b.newx))); };
+  auto newX = [&] { return ReadReal(world.EvalRandom(b.newx)); };
   if (o.groupMembers.empty()) {
     o.MoveBy(0, -ReappearJump);
     if (!b.newx.empty()) o.SetX(newX());

@@ -21,6 +21,7 @@ GameObject* DebrisWithBlock(Vec2 at, uint32_t colour, BlockSize size) {
 
 void World::Explode(const GameObject& object) {
   for (const PixelBlock& block : object.blocks) {
+    if (!HasRoom()) return;
     const Vec2 at = object.BlockScreenPosition(block);
     const Vec2 offset = object.RotatedOffset(block);
     GameObject* debris = DebrisWithBlock(at, block.colour, block.size);
@@ -35,6 +36,7 @@ void World::Explode(const GameObject& object) {
 }
 
 void World::Spark(Vec2 position, Vec2 velocity, uint32_t colour, BlockSize size, float angle) {
+  if (!HasRoom()) return;
   GameObject* spark = DebrisWithBlock(position, colour, size);
   const double a = angle * RadiansPerDegree;
   spark->velocity = {static_cast<float>(velocity.x * std::cos(a) - velocity.y * std::sin(a)),

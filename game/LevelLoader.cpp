@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/log/Log.h"
+#include "game/FileNumbers.h"
 #include "game/ObjectTypes.h"
 #include "game/Random.h"
 #include "game/World.h"
@@ -22,6 +23,11 @@ namespace {
 
 // The word before the first space and the rest after it; false without a
 // space.
+// A wave far beyond any the game plays (thousands of objects far apart)
+// would leave every frame crawling; so would a huge file.
+constexpr int MaxLevelObjects = 2000;
+constexpr uint64_t MaxLevelBytes = 1 << 20;
+
 bool SplitWord(const std::string& line, std::string& word, std::string& rest) {
   const size_t space = line.find(' ');
   if (space == std::string::npos) return false;
@@ -30,8 +36,6 @@ bool SplitWord(const std::string& line, std::string& word, std::string& rest) {
   return true;
 }
 
-int ToInt(const std::string& text) { return static_cast<int>(corvane::StringToInt(text, 10)); }
-float ToFloat(const std::string& text) { return static_cast<float>(corvane::StringToFloat(text)); }
 
 }  // namespace
 
@@ -40,21 +44,33 @@ bool World::LoadLevel(int number) {
   std::snprintf(path, sizeof path, "data/level%d.txt", number);
   corvane::DiskFile file;
   if (!file.Open(path, corvane::FILE_READ)) return false;
+  if (file.GetSize() > MaxLevelBytes) {
+    corvane::LogWarning("%s is larger than 1 MiB: not read", path);
+    return false;
+  }
 
   difficulty = 10;
   int defaultKillPercentage = 100;
+  int lineNumber = 0, objects = 0;
   std::string line;
   while (file.ReadLine(line)) {
+    ++lineNumber;
+    if (objects >= MaxLevelObjects) {
+      corvane::LogWarning("%s line %d: more than %d objects; the rest are left out", path, lineNumber,
+                          MaxLevelObjects);
+      break;
+    }
     if (GameObject* object = ParseObjectLine(line)) {
       if (object->killPercentage == 0) object->killPercentage = defaultKillPercentage;
+      ++objects;
       continue;
     }
     std::string word, rest;
     if (!SplitWord(line, word, rest)) continue;
     if (word == "difficulty") {
-      difficulty = ToInt(rest);
+      difficulty = ReadWhole(rest);
     } else if (word == "killpercentage") {
-      defaultKillPercentage = ToInt(rest);
+      defaultKillPercentage = ReadWhole(rest);
     } else if (word == "shootchance") {
       // Accepted; the value has no effect.
     } else {
@@ -86,25 +102,25 @@ GameObject* World::ParseObjectLine(const std::string& line) {
     std::string key = item.substr(0, equals);
     std::string value = item.substr(equals + 1);
     if (key != "newx") value = EvalRandom(value);
-    if (key == "size") size = ToInt(value);
+    if (key == "size") size = ReadWhole(value);
     if (key == "color") colour = static_cast<uint32_t>(corvane::StringToInt(value, 16));
     pairs.emplace_back(std::move(key), std::move(value));
   }
 
-  if (!types_.HasObjectType(typeName)) return nullptr;
+  if (!types_.HasObjectType(typeName) || !HasRoom()) return nullptr;
   GameObject* object = types_.SpawnObject(typeName, colour, size);
   object->sleeping = true;
 
   for (const auto& [key, value] : pairs) {
     Behaviour* last = object->behaviours.empty() ? nullptr : &object->behaviours.back();
     if (key == "x") {
-      object->SetX(ToFloat(value));
+      object->SetX(ReadReal(value));
     } else if (key == "y") {
-      object->SetY(ToFloat(value));
+      object->SetY(ReadReal(value));
     } else if (key == "angle") {
-      object->angle = ToFloat(value);
+      object->angle = ReadReal(value);
     } else if (key == "killpercentage") {
-      object->killPercentage = ToInt(value);
+      object->killPercentage = ReadWhole(value);
     } else if (key == "name") {
       object->name = value;
     } else if (key == "attachmove") {
@@ -119,15 +135,15 @@ GameObject* World::ParseObjectLine(const std::string& line) {
       else
         corvane::LogInfo("Invalid Behaviour type: %s", value.c_str());
     } else if (key == "param1") {
-      if (last) last->param1 = ToInt(value);
+      if (last) last->param1 = ReadWhole(value);
     } else if (key == "param2") {
-      if (last) last->param2 = ToInt(value);
+      if (last) last->param2 = ReadWhole(value);
     } else if (key == "param3") {
-      if (last) last->param3 = ToInt(value);
+      if (last) last->param3 = ReadWhole(value);
     } else if (key == "speed") {
-      if (last) last->speed = ToFloat(value);
+      if (last) last->speed = ReadReal(value);
     } else if (key == "offset") {
-      if (last) last->phase = ToFloat(value);
+      if (last) last->phase = ReadReal(value);
     } else if (key == "newx") {
       if (last) last->newx = value;
     } else if (key == "spawnparam") {
@@ -135,11 +151,11 @@ GameObject* World::ParseObjectLine(const std::string& line) {
     } else if (key == "sleeping") {
       if (last) last->sleeping = true;
     } else if (key == "speedx") {
-      object->velocity.x = ToFloat(value);
+      object->velocity.x = ReadReal(value);
     } else if (key == "speedy") {
-      object->velocity.y = ToFloat(value);
+      object->velocity.y = ReadReal(value);
     } else if (key == "group") {
-      object->groupId = ToInt(value);
+      object->groupId = ReadWhole(value);
     } else if (key == "extra") {
       object->extras.push_back(value);
     }

@@ -2,15 +2,18 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "game/BlockDrawing.h"
 #include "game/GameTestSupport.h"
 #include "game/ObjectTypes.h"
 #include "game/Random.h"
 #include "game/World.h"
+#include "tests/support/RecordingRenderer.h"
 #include "tests/support/ViewerListener.h"
 #include "text/TestDirectory.h"
 
@@ -38,6 +41,11 @@ class LevelTest : public testing::Test {
   }
   GameObject* At(size_t index) const { return world.Objects().at(index); }
 
+  // Every block section is an empty one: drawing is recorded, not done.
+  class NoSections final : public SectionSource {
+   public:
+    corvane::TextureSection Section(const std::string&) const override { return {}; }
+  } sections;
   test::TestDirectory dir;
   std::unique_ptr<stackraid::test::WorkingDirectory> inDirectory;
   test::ViewerListener viewer;
@@ -344,6 +352,83 @@ TEST_F(LevelTest, SpawnAtArmsEveryCannonAtAnyDifficulty) {
   EXPECT_EQ(ship->blocks.front().colour, 0xFF112233u);
   EXPECT_EQ(ship->blocks.front().hitPoints, 1);  // no size adjustment
   EXPECT_FALSE(ship->sleeping);
+}
+
+// Numbers a user may type into a level are kept in range, and the world
+// runs on with them: the sanitizers of the test build stop at any overflow
+// or out-of-range conversion on the way.
+TEST_F(LevelTest, HostileNumbersAreKeptInRangeAndPlayedSafely) {
+  struct Case {
+    const char* line;
+    float x, y, angle, vx, vy;
+    int param1, param2;
+  };
+  const Case cases[] = {
+      {"rock x=1e30,y=-1e39", 1e6f, -1e6f, 0, 0, 0, 0, 0},
+      {"rock x=100,y=50,angle=1e39", 100, 50, 1e6f, 0, 0, 0, 0},
+      {"rock x=100,y=50,speedx=nan,speedy=-1e39", 100, 50, 0, 0, -1e6f, 0, 0},
+      {"ship x=100,y=50,behaviour=movestraight,param1=2147483647,param2=-2147483648", 100, 50, 0, 0, 0, 1000000,
+       -1000000},
+      {"ship x=100,y=50,size=-2147483648,behaviour=rotate,param1=99999999999", 100, 50, 0, 0, 0, 1000000, 0},
+      {"rock x=rand-9223372036854775808to9223372036854775807,y=50", 0, 50, 0, 0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    world.ClearWorld();
+    GameObject* object = world.ParseObjectLine(c.line);
+    ASSERT_NE(object, nullptr) << c.line;
+    if (std::string(c.line).find("rand") == std::string::npos) EXPECT_EQ(object->GetX(), c.x) << c.line;
+    EXPECT_LE(std::fabs(object->GetX()), 1e6f) << c.line;
+    EXPECT_EQ(object->GetY(), c.y) << c.line;
+    EXPECT_EQ(object->angle, c.angle) << c.line;
+    EXPECT_EQ(object->velocity.x, c.vx) << c.line;
+    EXPECT_EQ(object->velocity.y, c.vy) << c.line;
+    if (!object->behaviours.empty()) {
+      EXPECT_EQ(object->behaviours.back().param1, c.param1) << c.line;
+      EXPECT_EQ(object->behaviours.back().param2, c.param2) << c.line;
+    }
+    object->sleeping = false;
+    corvane::test::RecordingRenderer renderer;
+    for (int step = 0; step < 100; ++step) {
+      world.StepPhysics();
+      world.UpdateFrame(0.05f);
+      world.DrawWorld(renderer, sections);
+    }
+  }
+}
+
+// What flies far from the screen is removed, even an object that is not
+// removed when merely off the screen (an enemy).
+TEST_F(LevelTest, FarAwayObjectsAreRemoved) {
+  world.ParseObjectLine("ship x=320,y=240");
+  world.ParseObjectLine("ship x=-150000,y=240");
+  world.ParseObjectLine("ship x=320,y=100500");
+  world.StepPhysics();
+  ASSERT_EQ(world.Objects().size(), 1u);
+  EXPECT_EQ(At(0)->GetX(), 320);
+}
+
+// A level of more objects than any wave needs keeps the first 2000 and says
+// where it stopped.
+TEST_F(LevelTest, ALevelHoldsAtMostTwoThousandObjects) {
+  std::string text;
+  for (int i = 0; i < 2100; ++i) text += "rock x=" + std::to_string(i % 600) + ",y=10\n";
+  Level(1, text);
+  ASSERT_TRUE(world.LoadLevel(1));
+  EXPECT_EQ(world.Objects().size(), 2000u);
+  EXPECT_TRUE(viewer.WaitForLine("data/level1.txt line 2001: more than 2000 objects", 1));
+}
+
+// The world makes nothing beyond its limit: explosions, sparks and shots
+// stop there.
+TEST_F(LevelTest, TheWorldStopsGrowingAtItsLimit) {
+  for (size_t i = 0; i + 1 < World::MaxObjects; ++i) world.AddObject(new GameObject(ObjectKind::Debris));
+  GameObject* rock = world.ParseObjectLine("rock x=100,y=100");
+  ASSERT_NE(rock, nullptr);
+  ASSERT_EQ(world.Objects().size(), World::MaxObjects);
+  world.Explode(*rock);
+  world.BlockSparks({100, 100}, rock->blocks.front(), 0);
+  EXPECT_EQ(world.Objects().size(), World::MaxObjects);
+  EXPECT_EQ(world.ParseObjectLine("rock x=1,y=1"), nullptr);
 }
 
 TEST_F(LevelTest, ParseObjectLineNeedsASpaceAndAKnownType) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +21,17 @@ namespace {
 
 // Distance between neighbouring cells of a picture, in pixels at size 0.
 constexpr int CellPixels = 6;
+
+// A picture far larger than any object of the game (a typing slip, say)
+// would make every frame crawl: rows, columns and animation frames are cut
+// at these, with a warning.
+constexpr int MaxPictureRows = 128;
+constexpr int MaxPictureColumns = 128;
+constexpr int MaxFrames = 64;
+// A frame row moves a block by at most this many cells either way.
+constexpr int MaxFrameOffset = 256;
+// Definition files are small; a larger one is not read.
+constexpr uint64_t MaxDefinitionBytes = 1 << 20;
 
 // One entry of a file's character table.
 struct CharacterMeaning {
@@ -57,10 +69,13 @@ bool StartsWith(const std::string& line, const char* keyword) { return line.find
 // Everything read from one definition file before the picture is built.
 class DefinitionReader {
  public:
+  // `source` names the file in warnings.
+  explicit DefinitionReader(std::string source) : source_(std::move(source)) {}
+
   void ReadLine(const std::string& line) {
+    ++lineNumber_;
     if (!line.empty() && line[0] == '#') {
-      rows_.push_back(line.substr(1));
-      width_ = std::max(width_, static_cast<int>(rows_.back().size()));
+      ReadPictureRow(line.substr(1));
     } else if (StartsWith(line, "pixel")) {
       ReadCharacterDefinition(line);
     } else {
@@ -74,6 +89,32 @@ class DefinitionReader {
   }
 
  private:
+  void ReadPictureRow(std::string row) {
+    if (cutAtFrames_) return;
+    if (row.empty()) {
+      if (++frames_ > MaxFrames) {
+        Warn("more than 64 animation frames; the rest are left out");
+        cutAtFrames_ = true;
+        return;
+      }
+    } else if (frames_ == 0 && ++baseRows_ > MaxPictureRows) {
+      Warn("the picture has more than 128 rows; the rest are left out");
+      return;
+    }
+    if (row.size() > static_cast<size_t>(MaxPictureColumns)) {
+      Warn("a picture row of more than 128 cells; the rest of it is left out");
+      row.resize(MaxPictureColumns);
+    }
+    rows_.push_back(std::move(row));
+    width_ = std::max(width_, static_cast<int>(rows_.back().size()));
+  }
+
+  // Each kind of warning once per file, naming the file and the line.
+  void Warn(const char* what) {
+    if (!warned_.insert(what).second) return;
+    corvane::LogWarning("%s line %d: %s", source_.c_str(), lineNumber_, what);
+  }
+
   // "pixel", one separator, then key=value items separated by ",".
   void ReadCharacterDefinition(const std::string& line) {
     if (line.size() <= 6) return;
@@ -174,8 +215,8 @@ class DefinitionReader {
         const std::vector<std::string> fields = Split(text, ',');
         if (fields.size() == 3) {
           const int64_t index = corvane::StringToInt(fields[0], 10);
-          const int64_t dx = corvane::StringToInt(fields[1], 10);
-          const int64_t dy = corvane::StringToInt(fields[2], 10);
+          const int64_t dx = std::clamp<int64_t>(corvane::StringToInt(fields[1], 10), -MaxFrameOffset, MaxFrameOffset);
+          const int64_t dy = std::clamp<int64_t>(corvane::StringToInt(fields[2], 10), -MaxFrameOffset, MaxFrameOffset);
           // A row naming a block that does not exist has no meaning.
           if (index >= 0 && index < static_cast<int64_t>(blocks.size())) {
             Vec2& newest = blocks[static_cast<size_t>(index)].positions.back();
@@ -199,6 +240,11 @@ class DefinitionReader {
   std::vector<std::string> rows_;
   int width_ = 0;
   float radius_ = 0;
+  std::string source_;
+  int lineNumber_ = 0;
+  int baseRows_ = 0, frames_ = 0;
+  bool cutAtFrames_ = false;
+  std::set<std::string> warned_;
 };
 
 }  // namespace
@@ -209,7 +255,11 @@ void ObjectTypeRegistry::LoadObjectTypes(const std::string& pattern) {
   for (const std::string& path : paths) {
     corvane::DiskFile file;
     if (!file.Open(path, corvane::FILE_READ)) continue;
-    DefinitionReader reader;
+    if (file.GetSize() > MaxDefinitionBytes) {
+      corvane::LogWarning("%s is larger than 1 MiB: not read", path.c_str());
+      continue;
+    }
+    DefinitionReader reader(path);
     std::string line;
     while (file.ReadLine(line)) reader.ReadLine(line);
     file.Close();
@@ -246,7 +296,7 @@ GameObject* ObjectTypeRegistry::SpawnObject(const std::string& name, uint32_t co
 GameObject ParseObjectDefinition(const std::string& text) {
   // Lines as ReadLine gives them: a line ends at LF, CR characters are
   // dropped, a last line without LF counts when it is not empty.
-  DefinitionReader reader;
+  DefinitionReader reader("a definition");
   std::string line;
   for (char c : text) {
     if (c == '\n') {

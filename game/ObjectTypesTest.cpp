@@ -452,6 +452,38 @@ TEST_F(LoadTest, APatternWithADirectoryPart) {
   EXPECT_TRUE(registry.HasObjectType("a"));
 }
 
+// A picture far beyond any object of the game is cut at 128 rows, 128
+// columns and 64 frames, saying where; frame rows move a block by at most
+// 256 cells; a file of more than 1 MiB is not read.
+TEST_F(LoadTest, HugePicturesAreCutWithAWarning) {
+  test::ViewerListener viewer;
+  ASSERT_TRUE(viewer.IsListening());
+  std::string huge;
+  for (int row = 0; row < 200; ++row) huge += "#" + std::string(200, 'X') + "\n";
+  dir.MakeFile("data/huge.txt", huge);
+  std::string frames = "#X\n";
+  for (int frame = 0; frame < 70; ++frame) frames += "#\n#0,99999999999,-99999999999\n";
+  dir.MakeFile("data/frames.txt", frames);
+  dir.MakeFile("data/big.txt", "#X\n" + std::string((1 << 20) + 1, ' '));
+
+  registry.LoadObjectTypes();
+
+  EXPECT_EQ(registry.Types().at("huge").blocks.size(), 128u * 128u);
+  const GameObject& animated = registry.Types().at("frames");
+  ASSERT_EQ(animated.blocks.size(), 1u);
+  const std::vector<Vec2>& positions = animated.blocks.front().positions;
+  EXPECT_EQ(positions.size(), 65u);  // the base and 64 frames
+  EXPECT_EQ(positions.back().x - positions.front().x, 6.0f * 256);
+  EXPECT_EQ(positions.back().y - positions.front().y, -6.0f * 256);
+  EXPECT_FALSE(registry.HasObjectType("big"));
+  for (const char* line : {"data/huge.txt line 1: a picture row of more than 128 cells",
+                           "data/huge.txt line 129: the picture has more than 128 rows",
+                           "data/frames.txt line 130: more than 64 animation frames",
+                           "data/big.txt is larger than 1 MiB: not read"}) {
+    EXPECT_TRUE(viewer.WaitForLine(line, 1)) << line;
+  }
+}
+
 TEST_F(LoadTest, NoDataDirectoryGivesNoTypes) {
   registry.LoadObjectTypes();
   EXPECT_TRUE(registry.Types().empty());

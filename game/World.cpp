@@ -14,6 +14,8 @@ constexpr double RadiansPerDegree = 0.017453292519444445;
 
 // Off-screen limits of the fixed step.
 constexpr float LeftLimit = -100, RightLimit = 740, TopLimit = -100, BottomLimit = 580;
+// How far from the screen anything may go before it is removed.
+constexpr float FarLimit = 100000;
 
 // The text a hex string encodes: two digits per byte, either case; an odd
 // length encodes nothing; decoding stops at the first other character.
@@ -81,6 +83,9 @@ void World::StepPhysics() {
     const Vec2 at = object->position;
     if (object->removedWhenOffScreen && (at.x < LeftLimit || at.x > RightLimit || at.y < TopLimit || at.y > BottomLimit))
       object->dead = true;
+    // Whatever flies this far from the screen (or to no number at all) never
+    // comes back into sight, and its numbers would soon overflow.
+    if (!(at.x > -FarLimit && at.x < 640 + FarLimit && at.y > -FarLimit && at.y < 480 + FarLimit)) object->dead = true;
     if (object->dead) {
       if (object == player) {
         corvane::LogInfo("World: the player's ship is destroyed");
@@ -165,6 +170,7 @@ bool World::Fire(GameObject& shooter, const std::string& name, float speed, floa
   const float course = direction + shooter.fireDirectionOffset;
   const double t = (90 + course) * RadiansPerDegree;
   for (const PixelBlock* cannon : shooter.cannons) {
+    if (!HasRoom()) break;
     GameObject* shot = types_.SpawnObject(name, 0xFFFFFF00, 0);
     shot->MoveTo(shooter.BlockScreenPosition(*cannon));
     shot->velocity = {static_cast<float>(speed * std::cos(t)), static_cast<float>(speed * std::sin(t))};

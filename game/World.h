@@ -41,6 +41,10 @@ class World {
   World& operator=(const World&) = delete;
 
   const std::vector<GameObject*>& Objects() const { return objects_; }
+  // Objects a world holds at most: spawning, firing, explosions and sparks
+  // make none beyond it, so no frame's work can grow without bound.
+  static constexpr size_t MaxObjects = 20000;
+  bool HasRoom() const { return objects_.size() < MaxObjects; }
   const ObjectTypeRegistry& Types() const { return types_; }
   WorldHost* Host() const { return host_; }
   void PlaySound(const std::string& name, int priority) const;
