@@ -37,6 +37,12 @@ SoundHandle* CTesselApp2d::GetSound(const std::string& name) const {
   return loader ? static_cast<SoundHandle*>(loader->GetAttached(asset_type::Sound, name)) : nullptr;
 }
 
+namespace {
+// An animation frame lasts at most an hour; a negative or unreadable length
+// is none.
+constexpr double MaxFrameSeconds = 3600;
+}  // namespace
+
 void CTesselApp2d::BuildSplinesAndAnimations() {
   CAssetManager* loader = AssetLoader();
   if (!loader) return;
@@ -52,8 +58,8 @@ void CTesselApp2d::BuildSplinesAndAnimations() {
       auto* animation = new AnimationHolder;
       for (const auto& child : entry.description->Children()) {
         if (child->GetName() != "Frame") continue;
-        animation->frames.push_back(
-            {child->GetAttribute("Section"), static_cast<float>(StringToFloat(child->GetAttribute("Length")))});
+        const double length = ClampedFloat(child->GetAttribute("Length"), 0, MaxFrameSeconds);
+        animation->frames.push_back({child->GetAttribute("Section"), static_cast<float>(length)});
       }
       animationTable_.push_back(animation->frames);
       animation->index = static_cast<int>(animationTable_.size()) - 1;

@@ -23,8 +23,12 @@ Vector3 Along(const Vector3& origin, const Vector3& unit, float distance) {
   return {origin.x + unit.x * distance, origin.y + unit.y * distance, origin.z + unit.z * distance};
 }
 
+// Points of a spline lie within this of the origin: anything a user types
+// stays a finite number through the curve's arithmetic.
+constexpr double CoordinateLimit = 1e6;
+
 float Number(const XMLElement& element, const char* attribute) {
-  return static_cast<float>(StringToFloat(element.GetAttribute(attribute)));
+  return static_cast<float>(ClampedFloat(element.GetAttribute(attribute), -CoordinateLimit, CoordinateLimit));
 }
 
 }  // namespace

@@ -157,6 +157,15 @@ double StringToFloat(const std::string& text) {
   return negative ? -value : value;
 }
 
+int64_t ClampedInt(const std::string& text, int base, int64_t low, int64_t high) {
+  return std::clamp(StringToInt(text, base), low, high);
+}
+
+double ClampedFloat(const std::string& text, double low, double high) {
+  const double value = StringToFloat(text);
+  return std::clamp(std::isfinite(value) ? value : 0.0, low, high);
+}
+
 std::string IntToString(int64_t value) { return std::to_string(value); }
 
 std::string Trim(char c, const std::string& text) {

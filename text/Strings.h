@@ -27,6 +27,12 @@ int64_t StringToIntLoose(const std::string& text, int base);
 // exponent it flips the exponent's sign), any other character ends the text.
 double StringToFloat(const std::string& text);
 
+// A number from a file a user may edit, held inside [low, high] so that no
+// arithmetic on it can overflow: StringToInt's value clamped; StringToFloat's
+// value clamped, a text that gives no finite number reading 0 (clamped too).
+int64_t ClampedInt(const std::string& text, int base, int64_t low, int64_t high);
+double ClampedFloat(const std::string& text, double low, double high);
+
 std::string IntToString(int64_t value);
 
 // The text without its leading and trailing runs of c.

@@ -217,5 +217,19 @@ INSTANTIATE_TEST_SUITE_P(
                     DirectoryCase{"/opt/release.d/stackraid", "/opt/release.d/"},
                     DirectoryCase{"stackraid", ""}, DirectoryCase{"", ""}));
 
+// Numbers from user-edited files are held in their range; what gives no
+// finite number reads 0.
+TEST(ClampedNumbers, HeldInsideTheirRange) {
+  EXPECT_EQ(ClampedInt("2147483647", 10, -100, 100), 100);
+  EXPECT_EQ(ClampedInt("-9223372036854775808", 10, -100, 100), -100);
+  EXPECT_EQ(ClampedInt("42", 10, -100, 100), 42);
+  EXPECT_EQ(ClampedInt("#7fffffff", 16, 0, 255), 255);
+  EXPECT_EQ(ClampedFloat("1e39", -5, 5), 5);
+  EXPECT_EQ(ClampedFloat("-1e400", -5, 5), 0);  // beyond double: no finite number
+  EXPECT_EQ(ClampedFloat("nan", -5, 5), 0);
+  EXPECT_EQ(ClampedFloat("junk", 1, 5), 1);  // 0, then held in the range
+  EXPECT_EQ(ClampedFloat("2.5", -5, 5), 2.5);
+}
+
 }  // namespace
 }  // namespace corvane

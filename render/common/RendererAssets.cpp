@@ -26,8 +26,18 @@ std::string Attribute(const AssetEntry& entry, const char* name) {
   return entry.description ? entry.description->GetAttribute(name) : std::string();
 }
 
+// Section coordinates and sizes, flags and formats: numbers a user may type
+// anything into, held where sums of two of them cannot overflow.
+constexpr int64_t AttributeLimit = int64_t{1} << 24;
+
 int DecimalAttribute(const AssetEntry& entry, const char* name) {
-  return static_cast<int>(StringToInt(Attribute(entry, name), 10));
+  return static_cast<int>(ClampedInt(Attribute(entry, name), 10, -AttributeLimit, AttributeLimit));
+}
+
+// A forced format the renderer knows, or none.
+ImageFormat FormatAttribute(const AssetEntry& entry, const char* name) {
+  const int code = DecimalAttribute(entry, name);
+  return code >= IF_NONE && code <= IF_P2 ? static_cast<ImageFormat>(code) : IF_NONE;
 }
 
 uint32_t HexAttribute(const AssetEntry& entry, const char* name) {
@@ -64,7 +74,7 @@ void CRenderBase::AttachAssets() {
     for (auto& named : *images) {
       AssetEntry& entry = named.second;
       RenderTexture* texture = LoadTexture(DataPath(entry).c_str(),
-                                           static_cast<ImageFormat>(DecimalAttribute(entry, "ForcedFormat")),
+                                           FormatAttribute(entry, "ForcedFormat"),
                                            HexAttribute(entry, "ColorKey"));
       if (!texture) {
         LogError("Pixmill: Failed to load image %s", Attribute(entry, "Name").c_str());

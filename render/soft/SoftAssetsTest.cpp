@@ -49,11 +49,13 @@ class SoftAssetsTest : public ::testing::Test {
   <AssetGroup Type="Image">
     <Image Name="Blocks" File=")" + fromProgram + R"(blocks.tga" ColorKey="0x000000" ForcedFormat="0"/>
     <Image Name="Broken" File=")" + fromProgram + R"(absent.tga"/>
+    <Image Name="OddFormat" File=")" + fromProgram + R"(blocks.tga" ForcedFormat="-2147483648"/>
   </AssetGroup>
   <AssetGroup Type="ImageSection">
     <Section Name="Block.Right" Image="Blocks" X="8" Y="0" W="8" H="8" Flags="4"/>
     <Section Name="Orphan" Image="Missing" X="0" Y="0" W="8" H="8"/>
     <Section Name="OfBroken" Image="Broken" X="0" Y="0" W="8" H="8"/>
+    <Section Name="Huge" Image="Blocks" X="2147483647" Y="-2147483648" W="2147483647" H="-99999999999" Flags="3"/>
   </AssetGroup>
   <AssetGroup Type="Font">
     <Font Name="GUI" File=")" + fromProgram + R"(grid.tga" LoadFlags="10" ColorKey="0"/>
@@ -127,6 +129,27 @@ TEST_F(SoftAssetsTest, CreateAttachesImagesSectionsAndFonts) {
   EXPECT_EQ(CountContaining(lines, "Asset already loaded"), 0u);
 }
 
+// Numbers typed into the project are held where sums of them cannot
+// overflow, and such a section draws (nothing visible) safely; a format
+// that is none is ignored.
+TEST_F(SoftAssetsTest, HostileNumbersInTheProjectAreHeldInRange) {
+  ASSERT_TRUE(Create(first));
+  auto* huge = Attached<SectionHolder>(asset_type::ImageSection, "Huge");
+  ASSERT_NE(huge, nullptr);
+  EXPECT_EQ(huge->section.x, 1 << 24);
+  EXPECT_EQ(huge->section.y, -(1 << 24));
+  EXPECT_EQ(huge->section.width, 1 << 24);
+  EXPECT_EQ(huge->section.height, -(1 << 24));
+  ASSERT_TRUE(first.BeginScene());
+  first.RenderTextureSection(10, 10, &huge->section);
+  first.RenderTextureSectionRotatedZoomedColorized(10, 10, &huge->section, 0x80FFFFFF, 30, 1, 1);
+  first.RenderTextureSectionColorKeyed(10, 10, &huge->section, 0x000000, 1);
+  first.EndScene();
+  auto* odd = Attached<TextureHolder>(asset_type::Image, "OddFormat");
+  ASSERT_NE(odd, nullptr);
+  EXPECT_EQ(odd->texture->allocatedWidth, 16);
+}
+
 TEST_F(SoftAssetsTest, AttachedSectionDrawsItsPartOfTheImage) {
   ASSERT_TRUE(Create(first));
   TextureSection section = Attached<SectionHolder>(asset_type::ImageSection, "Block.Right")->section;
@@ -143,9 +166,9 @@ TEST_F(SoftAssetsTest, SecondCreateReplacesEachHolderOnce) {
   test::ViewerListener viewer;
   ASSERT_TRUE(Create(second));
   const std::vector<std::string> lines = viewer.Lines();
-  for (const char* name : {"Blocks", "Block.Right", "GUI"})
+  for (const char* name : {"Blocks", "OddFormat", "Block.Right", "Huge", "GUI"})
     EXPECT_EQ(CountContaining(lines, std::string("Pixmill: Asset already loaded! ") + name), 1u) << name;
-  EXPECT_EQ(CountContaining(lines, "Asset already loaded"), 3u);
+  EXPECT_EQ(CountContaining(lines, "Asset already loaded"), 5u);
   // The holders now name the second renderer's texture.
   auto* image = Attached<TextureHolder>(asset_type::Image, "Blocks");
   ASSERT_NE(image, nullptr);
