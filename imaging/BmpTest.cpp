@@ -205,8 +205,7 @@ void PrintTo(const HugeCase& c, std::ostream* out) { *out << c.width << "x" << c
 
 class BmpHugeTest : public BmpTest, public ::testing::WithParamInterface<HugeCase> {};
 
-// Sizes whose byte count does not fit in 32 bits are refused before anything
-// is allocated.
+// Sizes no picture can have are refused before anything is allocated.
 TEST_P(BmpHugeTest, IsRefusedWithALogLine) {
   const HugeCase& c = GetParam();
   test::ViewerListener viewer;
@@ -217,19 +216,73 @@ TEST_P(BmpHugeTest, IsRefusedWithALogLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sizes, BmpHugeTest,
-    ::testing::Values(HugeCase{65536, 65536, 32,
-                               "[Error]ImageData::CreateData new failed to alloc 17179869184 bytes\n"},
-                      HugeCase{INT_MAX, 1, 24, "[Error]ImageData::CreateData new failed to alloc 6442450941 bytes\n"},
-                      HugeCase{2, -INT_MAX, 32, "[Error]ImageData::CreateData new failed to alloc 17179869176 bytes\n"},
-                      HugeCase{1, INT_MIN, 8, "CFormatBMP::Load  biHeight -2147483648 not supported.\n\n"},
+    ::testing::Values(HugeCase{1, INT_MIN, 8, "CFormatBMP::Load  biHeight -2147483648 not supported.\n\n"},
                       HugeCase{-3, 2, 8, "ImageData::CreateData cannot hold -3 x 2 pixels of format 1 at pitch 0\n"}));
 
-TEST_F(BmpTest, ShortFilesReadAsZeros) {
-  // Bottom row whole, top row cut after four bytes.
-  std::unique_ptr<ImageData> image =
-      LoadBytes(BmpFile{.bits = 24, .pixels = {1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 0, 0, 11, 12, 13, 14}}.Build());
-  ASSERT_NE(image, nullptr);
-  EXPECT_EQ(test::RowsOf(*image), (std::vector<Bytes>{{11, 12, 13, 14, 0, 0, 0, 0, 0}, {1, 2, 3, 4, 5, 6, 7, 8, 9}}));
+struct RefusedCase {
+  const char* name;
+  BmpFile file;
+  const char* message;  // after "[Error]<path>: "
+};
+void PrintTo(const RefusedCase& c, std::ostream* out) { *out << c.name; }
+
+class BmpRefusedTest : public BmpTest, public ::testing::WithParamInterface<RefusedCase> {};
+
+// A picture above the budget is refused, whatever the file holds; so is a
+// file that cannot hold the pixels it declares. Both before the picture is
+// allocated.
+TEST_P(BmpRefusedTest, WithALogLine) {
+  const RefusedCase& c = GetParam();
+  test::ViewerListener viewer;
+  EXPECT_EQ(LoadBytes(c.file.Build()), nullptr);
+  EXPECT_EQ(viewer.Lines(), Lines{"[Error]" + directory.PathOf("picture.bmp") + ": " + c.message + "\n"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BmpRefusedTest,
+    ::testing::Values(
+        RefusedCase{"top row missing",
+                  BmpFile{.bits = 24, .pixels = {1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 0, 0}},
+                  "3 x 2 pixels need at least 21 bytes, the file holds 12"},
+        RefusedCase{"top row cut short",
+                  BmpFile{.bits = 24, .pixels = {1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 0, 0, 11, 12, 13, 14}},
+                  "3 x 2 pixels need at least 21 bytes, the file holds 16"},
+        RefusedCase{"pixel offset past the end",
+                  BmpFile{.bits = 8, .pixels = {1, 2, 3, 0, 4, 5, 6, 0}, .pixelOffset = 500},
+                  "3 x 2 pixels need at least 7 bytes, the file holds 0"},
+        RefusedCase{"pixels behind a palette cut short",
+                  BmpFile{.height = 1, .afterHeader = Bgrx({test::kRed, test::kBlue}), .pixelOffset = 20},
+                  "3 x 1 pixels need at least 3 bytes, the file holds 0"},
+        RefusedCase{"23170 x 23170 in 70 bytes",
+                  BmpFile{.width = 23170, .height = 23170, .bits = 24, .pixels = Bytes(16, 7)},
+                  "23170 x 23170 pixels is too large a picture (at most 67108864 pixels)"},
+        RefusedCase{"8192 x 8192 at 32 bits in 70 bytes",
+                  BmpFile{.width = 8192, .height = 8192, .bits = 32, .pixels = Bytes(16, 7)},
+                  "8192 x 8192 pixels need at least 268435456 bytes, the file holds 16"},
+        RefusedCase{"one row above the budget, top-down",
+                  BmpFile{.width = 8192, .height = -8193, .bits = 1},
+                  "8192 x 8193 pixels is too large a picture (at most 67108864 pixels)"},
+        RefusedCase{"65536 x 65536",
+                  BmpFile{.width = 65536, .height = 65536, .bits = 32, .pixels = {1, 2, 3}},
+                  "65536 x 65536 pixels is too large a picture (at most 67108864 pixels)"},
+        RefusedCase{"widest",
+                  BmpFile{.width = INT_MAX, .height = 1, .bits = 24, .pixels = {1, 2, 3}},
+                  "2147483647 x 1 pixels is too large a picture (at most 67108864 pixels)"},
+        RefusedCase{"tallest, top-down",
+                  BmpFile{.width = 2, .height = -INT_MAX, .bits = 32, .pixels = {1, 2, 3}},
+                  "2 x 2147483647 pixels is too large a picture (at most 67108864 pixels)"}));
+
+// Every pixel is there: the last row's padding may be left out, and bytes
+// behind the pixels are no part of them.
+TEST_F(BmpTest, CompletePixelsLoadWithoutTheLastRowsPadding) {
+  const Bytes bottom = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+  const Bytes top = {11, 12, 13, 14, 15, 16, 17, 18, 19};
+  for (const Bytes& tail : {Bytes{}, Bytes{0, 0, 0}, Bytes{0, 0, 0, 9, 9}}) {
+    std::unique_ptr<ImageData> image =
+        LoadBytes(BmpFile{.bits = 24, .pixels = test::Concat({bottom, {0, 0, 0}, top, tail})}.Build());
+    ASSERT_NE(image, nullptr) << tail.size();
+    EXPECT_EQ(test::RowsOf(*image), (std::vector<Bytes>{top, bottom}));
+  }
 
   // Only the start of the file header: nothing to go on.
   test::ViewerListener viewer;

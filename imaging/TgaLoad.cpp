@@ -124,21 +124,27 @@ std::unique_ptr<LoadResult> CFormatTGA::Load(const std::string& path) {
   const TgaHeader header = ReadHeader(file);
   const ImageFormat format = FormatOfDepth(header.bitsPerPixel);
   if (format == IF_NONE) return nullptr;
+  const bool hasColourMap = header.colourMapType == kColourMapPresent;
+  const uint64_t colourMapBytes = hasColourMap ? uint64_t{header.colourMapLength} * ColourMapEntryBytes(header) : 0;
+  const uint64_t pixelStart = file.Position() + header.idLength + colourMapBytes;
+  const bool runLength = IsRunLength(header.imageType);
+  const uint64_t needed = runLength ? 0 : RawRowsBytes(format, header.width, header.height, 0);
   auto image = std::make_unique<ImageData>();
-  if (!image->CreateData(header.width, header.height, format)) return nullptr;
+  if (!CreatePicture(*image, path, header.width, header.height, format, needed, file.HeldFrom(pixelStart))) {
+    return nullptr;
+  }
 
   file.Skip(header.idLength);
-  const bool hasColourMap = header.colourMapType == kColourMapPresent;
   if (format == IF_P8 && hasColourMap) {
     ReadColourMap(file, header, *image->GetPalette());
   } else {
     if (format == IF_P8) SetGreyRamp(*image->GetPalette());
     // A colour map beside true-colour or grey pixels is no part of them.
-    if (hasColourMap) file.Skip(uint64_t{header.colourMapLength} * ColourMapEntryBytes(header));
+    file.Skip(colourMapBytes);
   }
 
   const bool topDown = (header.descriptor & kTopDown) != 0;
-  if (IsRunLength(header.imageType)) {
+  if (runLength) {
     DecodeRunLength(file, *image, topDown);
   } else {
     ReadRawRows(file, *image, topDown, 0);
