@@ -137,7 +137,10 @@ std::unique_ptr<LoadResult> CFormatBMP::Load(const std::string& path) {
 
   const bool topDown = header.height < 0;
   if (runLength) {
-    DecodeBmpRunLength(file, *image, topDown);
+    if (!DecodeBmpRunLength(file, *image, topDown)) {
+      LogRunLengthCutShort(path, *image);
+      return nullptr;
+    }
   } else {
     ReadRawRows(file, *image, topDown, padding);
   }

@@ -60,11 +60,16 @@ bool CreatePicture(ImageData& image, const std::string& path, int width, int hei
                    uint64_t needed, uint64_t held) {
   if (!WithinPictureBudget(path, width, height)) return false;
   if (needed > held) {
-    LogError("%s: %d x %d pixels need at least %" PRIu64 " bytes, the file holds %" PRIu64, path.c_str(), width,
-             height, needed, held);
+    LogError("%s: %d x %d pixels need at least %" PRIu64 " bytes, the file holds %" PRIu64, path.c_str(), width, height,
+             needed, held);
     return false;
   }
   return image.CreateData(width, height, format);
+}
+
+void LogRunLengthCutShort(const std::string& path, const ImageData& image) {
+  LogError("%s: run-length data ends before the last of %d x %d pixels", path.c_str(), image.GetWidth(),
+           image.GetHeight());
 }
 
 int ImageRowOf(int64_t fileRow, int height, bool topDown) {

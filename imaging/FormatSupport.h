@@ -64,6 +64,10 @@ bool WithinPictureBudget(const std::string& path, int64_t width, int64_t height)
 bool CreatePicture(ImageData& image, const std::string& path, int width, int height, ImageFormat format,
                    uint64_t needed = 0, uint64_t held = 0);
 
+// Logs the error line of a picture in `path` whose run-length data ends
+// before the image's last pixel.
+void LogRunLengthCutShort(const std::string& path, const ImageData& image);
+
 // Row `fileRow` of a file's pixel rows as an image row: files store their rows
 // bottom-up unless marked top-down. Rows past the image give -1.
 int ImageRowOf(int64_t fileRow, int height, bool topDown);

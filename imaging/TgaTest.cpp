@@ -164,13 +164,20 @@ class TgaRefusedTest : public TgaTest, public ::testing::WithParamInterface<Refu
 
 // A picture above the budget is refused, whatever the file holds; so is a
 // file that cannot hold the pixels it declares. Both before the picture is
-// allocated.
+// allocated. Run-length packets that end before the last pixel leave pixels
+// missing: refused too.
 TEST_P(TgaRefusedTest, WithALogLine) {
   const RefusedCase& c = GetParam();
   test::ViewerListener viewer;
   EXPECT_EQ(LoadBytes(c.file), nullptr);
-  EXPECT_EQ(viewer.Lines(), Lines{"[Error]" + directory.PathOf("picture.tga") + ": " + c.message + "\n"});
+  EXPECT_EQ(viewer.Lines(), test::ErrorLine(directory.PathOf("picture.tga"), c.message));
 }
+
+// A 2 x 2 run-length file of the depth holding `data`.
+Bytes RunLength(uint8_t bits, const Bytes& data) {
+  return test::Concat({TgaHeader{.imageType = 10, .bits = bits}.Build(), data});
+}
+constexpr char kRunLengthCut[] = "run-length data ends before the last of 2 x 2 pixels";
 
 INSTANTIATE_TEST_SUITE_P(
     Files, TgaRefusedTest,
@@ -179,11 +186,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "2 x 2 pixels need at least 12 bytes, the file holds 6"},
         RefusedCase{"top row cut short", test::Concat({TgaHeader{}.Build(), Bytes(9, 1)}),
                     "2 x 2 pixels need at least 12 bytes, the file holds 9"},
-        RefusedCase{"pixels behind a colour map cut short",
-                    test::Concat({TgaHeader{.colourMapType = 1, .imageType = 1, .mapLength = 256, .mapBits = 24, .bits = 8}
-                                      .Build(),
-                                  Bytes(40, 1)}),
-                    "2 x 2 pixels need at least 4 bytes, the file holds 0"},
+        RefusedCase{
+            "pixels behind a colour map cut short",
+            test::Concat(
+                {TgaHeader{.colourMapType = 1, .imageType = 1, .mapLength = 256, .mapBits = 24, .bits = 8}.Build(),
+                 Bytes(40, 1)}),
+            "2 x 2 pixels need at least 4 bytes, the file holds 0"},
         RefusedCase{"65535 x 8191 in 82 bytes",
                     test::Concat({TgaHeader{.width = 65535, .height = 8191}.Build(), Bytes(64, 0)}),
                     "65535 x 8191 pixels is too large a picture (at most 67108864 pixels)"},
@@ -192,6 +200,18 @@ INSTANTIATE_TEST_SUITE_P(
                     "8192 x 8192 pixels need at least 268435456 bytes, the file holds 64"},
         RefusedCase{"one row above the budget", TgaHeader{.width = 8192, .height = 8193, .bits = 8}.Build(),
                     "8192 x 8193 pixels is too large a picture (at most 67108864 pixels)"},
+        RefusedCase{"run-length 8192 x 8192 at 32 bits in 82 bytes",
+                    test::Concat({TgaHeader{.imageType = 10, .width = 8192, .height = 8192, .bits = 32}.Build(),
+                                  Bytes(64, 0xFF)}),
+                    "8192 x 8192 pixels need at least 2621440 bytes, the file holds 64"},
+        RefusedCase{"run-length, one row above the budget",
+                    test::Concat({TgaHeader{.imageType = 11, .width = 8192, .height = 8193, .bits = 8}.Build(),
+                                  Bytes(64, 0xFF)}),
+                    "8192 x 8193 pixels is too large a picture (at most 67108864 pixels)"},
+        RefusedCase{"run-length data ends a row short", RunLength(8, {0x81, 5}), kRunLengthCut},
+        RefusedCase{"run-length data ends inside a literal packet", RunLength(8, {0x02, 1, 2}), kRunLengthCut},
+        RefusedCase{"run-length data ends before a packet's pixel", RunLength(16, {0x81, 0x34, 0x12, 0x81, 0x78}),
+                    kRunLengthCut},
         RefusedCase{"largest", TgaHeader{.width = 65535, .height = 65535, .bits = 32}.Build(),
                     "65535 x 65535 pixels is too large a picture (at most 67108864 pixels)"}));
 
@@ -229,7 +249,6 @@ INSTANTIATE_TEST_SUITE_P(
         RleCase{"top-down rows", 11, 8, 0x20, {0x01, 1, 2, 0x81, 3}, {{1, 2}, {3, 3}}},
         RleCase{"repeated packet longer than the image", 11, 8, 0, {0xFF, 7}, {{7, 7}, {7, 7}}},
         RleCase{"literal packet longer than the image", 11, 8, 0, {0x7F, 1, 2, 3, 4, 5, 6, 7}, {{3, 4}, {1, 2}}},
-        RleCase{"file ends inside a packet", 11, 8, 0, {0x02, 1, 2}, {{0, 0}, {1, 2}}},
         RleCase{"sixteen bits",
                 10,
                 16,
