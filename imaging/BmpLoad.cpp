@@ -6,6 +6,7 @@
 #include "app/log/Log.h"
 #include "imaging/BmpRunLength.h"
 #include "imaging/FormatBMP.h"
+#include "imaging/FormatSupport.h"
 #include "imaging/Palette.h"
 
 namespace corvane {
@@ -72,11 +73,21 @@ uint64_t PaletteStart(const BmpHeader& header) {
   return start;
 }
 
-// Entries stored in the file: the colours used when the file names fewer
-// than the table holds, else the whole table.
-void ReadPalette(ImageFileBytes& file, const BmpHeader& header, Palette& palette) {
-  const uint32_t tableSize = palette.GetCount();
-  const uint32_t entries = header.coloursUsed > 0 && header.coloursUsed < tableSize ? header.coloursUsed : tableSize;
+// Palette entries stored in the file: the colours used when the file names
+// fewer than the depth's table holds, else the whole table; none above 8 bits.
+uint32_t PaletteEntries(const BmpHeader& header) {
+  const uint32_t tableSize = header.bitCount <= 8 ? 1u << header.bitCount : 0;
+  return header.coloursUsed > 0 && header.coloursUsed < tableSize ? header.coloursUsed : tableSize;
+}
+
+// The pixels start where the file header says; an offset that points back
+// into the headers is not believed, and the pixels follow the palette.
+uint64_t PixelStart(const BmpHeader& header) {
+  if (header.pixelOffset >= kFileHeaderSize + header.headerSize) return header.pixelOffset;
+  return PaletteStart(header) + 4 * uint64_t{PaletteEntries(header)};
+}
+
+void ReadPalette(ImageFileBytes& file, uint32_t entries, Palette& palette) {
   for (uint32_t i = 0; i < entries; ++i) {
     uint8_t bgrx[4];
     file.Read(bgrx, sizeof bgrx);
@@ -110,21 +121,28 @@ std::unique_ptr<LoadResult> CFormatBMP::Load(const std::string& path) {
   }
   const bool is565 = format == IF_X1R5G5B5 && header.redMask == kRed565;
   if (is565) format = IF_R5G6B5;
+  const bool runLength = IsRunLength(header);
+  // Rows are padded to whole 4-byte words.
+  const auto padding = static_cast<uint32_t>((4 - GetNaturalPitch(format, header.width) % 4) % 4);
+  const uint64_t pixelStart = PixelStart(header);
   auto image = std::make_unique<ImageData>();
-  if (!image->CreateData(header.width, static_cast<int>(rows), format)) return nullptr;
+  if (!CreatePicture(*image, path, header.width, static_cast<int>(rows), format,
+                     runLength ? 0 : RawRowsBytes(format, header.width, rows, padding), file.HeldFrom(pixelStart))) {
+    return nullptr;
+  }
 
   file.SeekTo(PaletteStart(header));
-  if (Palette* palette = image->GetPalette()) ReadPalette(file, header, *palette);
-  // The pixels start where the file header says; an offset that points back
-  // into the headers is not believed, and the pixels follow the palette.
-  if (header.pixelOffset >= kFileHeaderSize + header.headerSize) file.SeekTo(header.pixelOffset);
+  if (Palette* palette = image->GetPalette()) ReadPalette(file, PaletteEntries(header), *palette);
+  file.SeekTo(pixelStart);
 
   const bool topDown = header.height < 0;
-  if (IsRunLength(header)) {
-    DecodeBmpRunLength(file, *image, topDown);
+  if (runLength) {
+    if (!DecodeBmpRunLength(file, *image, topDown)) {
+      LogRunLengthCutShort(path, *image);
+      return nullptr;
+    }
   } else {
-    const auto natural = static_cast<uint32_t>(image->GetNaturalPitch());
-    ReadRawRows(file, *image, topDown, (4 - natural % 4) % 4);
+    ReadRawRows(file, *image, topDown, padding);
   }
   if (is565 && !image->ConvertSelfTo(IF_X1R5G5B5)) return nullptr;
   return SingleImageResult(std::move(image));

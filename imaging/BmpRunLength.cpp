@@ -49,14 +49,19 @@ class IndexWriter {
 
 }  // namespace
 
-void DecodeBmpRunLength(ImageFileBytes& file, ImageData& image, bool topDown) {
+bool DecodeBmpRunLength(ImageFileBytes& file, ImageData& image, bool topDown) {
   IndexWriter writer(image, topDown);
   const int64_t width = image.GetWidth();
+  const int64_t height = image.GetHeight();
   int64_t x = 0;
   int64_t row = 0;
-  while (row < image.GetHeight() && !file.AtEnd()) {
+  // Where the data ends or is cut short without an end-of-bitmap code, it
+  // must have reached the last pixel; a cut packet is not used.
+  const auto reachedTheEnd = [&] { return row == height - 1 && x >= width; };
+  while (row < height) {
     const uint8_t count = file.Byte();
     const uint8_t code = file.Byte();
+    if (file.PastEnd()) return reachedTheEnd();
     if (count > 0) {
       for (int i = 0; i < count && x + i < width; ++i) writer.Put(x + i, row, writer.RunIndex(code, i));
       x += count;
@@ -66,18 +71,23 @@ void DecodeBmpRunLength(ImageFileBytes& file, ImageData& image, bool topDown) {
     } else if (code == kEndOfBitmap) {
       break;
     } else if (code == kDelta) {
-      x += file.Byte();
-      row += file.Byte();
+      const uint8_t dx = file.Byte();
+      const uint8_t dy = file.Byte();
+      if (file.PastEnd()) return reachedTheEnd();
+      x += dx;
+      row += dy;
     } else {
       // A literal of `code` pixels, padded to an even number of bytes.
       const int bytes = writer.Nibbles() ? (code + 1) / 2 : code;
       uint8_t literal[255];
       file.Read(literal, static_cast<size_t>(bytes));
+      if (file.PastEnd()) return reachedTheEnd();
       file.Skip(static_cast<uint64_t>(bytes % 2));
       for (int i = 0; i < code && x + i < width; ++i) writer.Put(x + i, row, writer.Unpack(literal, i));
       x += code;
     }
   }
+  return true;
 }
 
 }  // namespace corvane

@@ -6,8 +6,10 @@ namespace corvane {
 
 // Decodes from the file's position into the zeroed image, whose file rows run
 // bottom-up unless `topDown`. Runs, literals and deltas that reach outside
-// the image write nothing there; decoding stops at the end-of-bitmap code,
-// at the end of the file, or once past the last row.
-void DecodeBmpRunLength(ImageFileBytes& file, ImageData& image, bool topDown);
+// the image write nothing there; pixels that end-of-line, end-of-bitmap and
+// delta codes pass over stay 0. Decoding stops at the end-of-bitmap code,
+// once past the last row, or at the end of the file. False when the file
+// ends, or ends inside a code, before the last pixel: pixels are missing.
+bool DecodeBmpRunLength(ImageFileBytes& file, ImageData& image, bool topDown);
 
 }  // namespace corvane

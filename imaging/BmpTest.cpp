@@ -205,8 +205,7 @@ void PrintTo(const HugeCase& c, std::ostream* out) { *out << c.width << "x" << c
 
 class BmpHugeTest : public BmpTest, public ::testing::WithParamInterface<HugeCase> {};
 
-// Sizes whose byte count does not fit in 32 bits are refused before anything
-// is allocated.
+// Sizes no picture can have are refused before anything is allocated.
 TEST_P(BmpHugeTest, IsRefusedWithALogLine) {
   const HugeCase& c = GetParam();
   test::ViewerListener viewer;
@@ -217,19 +216,88 @@ TEST_P(BmpHugeTest, IsRefusedWithALogLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sizes, BmpHugeTest,
-    ::testing::Values(HugeCase{65536, 65536, 32,
-                               "[Error]ImageData::CreateData new failed to alloc 17179869184 bytes\n"},
-                      HugeCase{INT_MAX, 1, 24, "[Error]ImageData::CreateData new failed to alloc 6442450941 bytes\n"},
-                      HugeCase{2, -INT_MAX, 32, "[Error]ImageData::CreateData new failed to alloc 17179869176 bytes\n"},
-                      HugeCase{1, INT_MIN, 8, "CFormatBMP::Load  biHeight -2147483648 not supported.\n\n"},
+    ::testing::Values(HugeCase{1, INT_MIN, 8, "CFormatBMP::Load  biHeight -2147483648 not supported.\n\n"},
                       HugeCase{-3, 2, 8, "ImageData::CreateData cannot hold -3 x 2 pixels of format 1 at pitch 0\n"}));
 
-TEST_F(BmpTest, ShortFilesReadAsZeros) {
-  // Bottom row whole, top row cut after four bytes.
-  std::unique_ptr<ImageData> image =
-      LoadBytes(BmpFile{.bits = 24, .pixels = {1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 0, 0, 11, 12, 13, 14}}.Build());
-  ASSERT_NE(image, nullptr);
-  EXPECT_EQ(test::RowsOf(*image), (std::vector<Bytes>{{11, 12, 13, 14, 0, 0, 0, 0, 0}, {1, 2, 3, 4, 5, 6, 7, 8, 9}}));
+// A 3 x 2 run-length file of 8 or 4 bits with one palette entry.
+BmpFile RunLengthFile(uint16_t bits, const Bytes& data) {
+  const uint32_t compression = bits == 8 ? 1 : 2;
+  return BmpFile{.bits = bits, .compression = compression, .coloursUsed = 1, .afterHeader = Bgrx({0}), .pixels = data};
+}
+
+struct RefusedCase {
+  const char* name;
+  BmpFile file;
+  const char* message;  // after "[Error]<path>: "
+};
+void PrintTo(const RefusedCase& c, std::ostream* out) { *out << c.name; }
+
+class BmpRefusedTest : public BmpTest, public ::testing::WithParamInterface<RefusedCase> {};
+
+// A picture above the budget is refused, whatever the file holds; so is a
+// file that cannot hold the pixels it declares. Both before the picture is
+// allocated. Run-length data that ends before the last pixel, without an
+// end-of-bitmap code, leaves pixels missing: refused too.
+TEST_P(BmpRefusedTest, WithALogLine) {
+  const RefusedCase& c = GetParam();
+  test::ViewerListener viewer;
+  EXPECT_EQ(LoadBytes(c.file.Build()), nullptr);
+  EXPECT_EQ(viewer.Lines(), test::ErrorLine(directory.PathOf("picture.bmp"), c.message));
+}
+
+constexpr char kRunLengthCut[] = "run-length data ends before the last of 3 x 2 pixels";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BmpRefusedTest,
+    ::testing::Values(
+        RefusedCase{"top row missing", BmpFile{.bits = 24, .pixels = {1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 0, 0}},
+                    "3 x 2 pixels need at least 21 bytes, the file holds 12"},
+        RefusedCase{"top row cut short",
+                    BmpFile{.bits = 24, .pixels = {1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 0, 0, 11, 12, 13, 14}},
+                    "3 x 2 pixels need at least 21 bytes, the file holds 16"},
+        RefusedCase{"pixel offset past the end",
+                    BmpFile{.bits = 8, .pixels = {1, 2, 3, 0, 4, 5, 6, 0}, .pixelOffset = 500},
+                    "3 x 2 pixels need at least 7 bytes, the file holds 0"},
+        RefusedCase{"pixels behind a palette cut short",
+                    BmpFile{.height = 1, .afterHeader = Bgrx({test::kRed, test::kBlue}), .pixelOffset = 20},
+                    "3 x 1 pixels need at least 3 bytes, the file holds 0"},
+        RefusedCase{"23170 x 23170 in 70 bytes",
+                    BmpFile{.width = 23170, .height = 23170, .bits = 24, .pixels = Bytes(16, 7)},
+                    "23170 x 23170 pixels is too large a picture (at most 67108864 pixels)"},
+        RefusedCase{"8192 x 8192 at 32 bits in 70 bytes",
+                    BmpFile{.width = 8192, .height = 8192, .bits = 32, .pixels = Bytes(16, 7)},
+                    "8192 x 8192 pixels need at least 268435456 bytes, the file holds 16"},
+        RefusedCase{"one row above the budget, top-down", BmpFile{.width = 8192, .height = -8193, .bits = 1},
+                    "8192 x 8193 pixels is too large a picture (at most 67108864 pixels)"},
+        RefusedCase{"run-length, one row above the budget",
+                    BmpFile{.width = 8192, .height = 8193, .compression = 1, .pixels = {0, 1}},
+                    "8192 x 8193 pixels is too large a picture (at most 67108864 pixels)"},
+        RefusedCase{"rle8 no data", RunLengthFile(8, {}), kRunLengthCut},
+        RefusedCase{"rle8 ends on the first row", RunLengthFile(8, {2, 4}), kRunLengthCut},
+        RefusedCase{"rle8 ends after a line", RunLengthFile(8, {3, 4, 0, 0}), kRunLengthCut},
+        RefusedCase{"rle8 ends one pixel short", RunLengthFile(8, {3, 4, 0, 0, 2, 5}), kRunLengthCut},
+        RefusedCase{"rle8 cut inside a run", RunLengthFile(8, {3, 4, 0, 0, 3}), kRunLengthCut},
+        RefusedCase{"rle8 cut inside a literal", RunLengthFile(8, {3, 4, 0, 0, 0, 3, 1, 2}), kRunLengthCut},
+        RefusedCase{"rle8 cut inside a delta", RunLengthFile(8, {0, 2, 1}), kRunLengthCut},
+        RefusedCase{"rle4 ends one pixel short", RunLengthFile(4, {3, 0x12, 0, 0, 2, 0x34}), kRunLengthCut},
+        RefusedCase{"65536 x 65536", BmpFile{.width = 65536, .height = 65536, .bits = 32, .pixels = {1, 2, 3}},
+                    "65536 x 65536 pixels is too large a picture (at most 67108864 pixels)"},
+        RefusedCase{"widest", BmpFile{.width = INT_MAX, .height = 1, .bits = 24, .pixels = {1, 2, 3}},
+                    "2147483647 x 1 pixels is too large a picture (at most 67108864 pixels)"},
+        RefusedCase{"tallest, top-down", BmpFile{.width = 2, .height = -INT_MAX, .bits = 32, .pixels = {1, 2, 3}},
+                    "2 x 2147483647 pixels is too large a picture (at most 67108864 pixels)"}));
+
+// Every pixel is there: the last row's padding may be left out, and bytes
+// behind the pixels are no part of them.
+TEST_F(BmpTest, CompletePixelsLoadWithoutTheLastRowsPadding) {
+  const Bytes bottom = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+  const Bytes top = {11, 12, 13, 14, 15, 16, 17, 18, 19};
+  for (const Bytes& tail : {Bytes{}, Bytes{0, 0, 0}, Bytes{0, 0, 0, 9, 9}}) {
+    std::unique_ptr<ImageData> image =
+        LoadBytes(BmpFile{.bits = 24, .pixels = test::Concat({bottom, {0, 0, 0}, top, tail})}.Build());
+    ASSERT_NE(image, nullptr) << tail.size();
+    EXPECT_EQ(test::RowsOf(*image), (std::vector<Bytes>{top, bottom}));
+  }
 
   // Only the start of the file header: nothing to go on.
   test::ViewerListener viewer;
@@ -251,10 +319,7 @@ class BmpRleTest : public BmpTest, public ::testing::WithParamInterface<RleCase>
 // says can write outside the image.
 TEST_P(BmpRleTest, DecodesWithinTheImage) {
   const RleCase& c = GetParam();
-  const uint32_t compression = c.bits == 8 ? 1 : 2;
-  std::unique_ptr<ImageData> image = LoadBytes(
-      BmpFile{.bits = c.bits, .compression = compression, .coloursUsed = 1, .afterHeader = Bgrx({0}), .pixels = c.data}
-          .Build());
+  std::unique_ptr<ImageData> image = LoadBytes(RunLengthFile(c.bits, c.data).Build());
   ASSERT_NE(image, nullptr);
   EXPECT_EQ(IndicesOf(*image), c.indices);
 }
@@ -263,20 +328,25 @@ INSTANTIATE_TEST_SUITE_P(
     Rle, BmpRleTest,
     ::testing::Values(
         RleCase{"rle8 rows and end of line", 8, {2, 4, 0, 0, 3, 5, 0, 1}, {{5, 5, 5}, {4, 4, 0}}},
-        RleCase{"rle8 run past the right edge", 8, {255, 7}, {{0, 0, 0}, {7, 7, 7}}},
+        RleCase{"rle8 run past the right edge", 8, {255, 7, 0, 1}, {{0, 0, 0}, {7, 7, 7}}},
         RleCase{"rle8 literal past the right edge", 8, {0, 5, 1, 2, 3, 4, 5, 0, 0, 1}, {{0, 0, 0}, {1, 2, 3}}},
-        RleCase{"rle8 delta within the image", 8, {0, 2, 1, 1, 1, 9}, {{0, 9, 0}, {0, 0, 0}}},
-        RleCase{"rle8 delta to the edge", 8, {0, 2, 2, 0, 4, 9}, {{0, 0, 0}, {0, 0, 9}}},
-        RleCase{"rle8 delta past the right edge", 8, {0, 2, 255, 0, 3, 9, 0, 0, 1, 8}, {{8, 0, 0}, {0, 0, 0}}},
+        RleCase{"rle8 delta within the image", 8, {0, 2, 1, 1, 1, 9, 0, 1}, {{0, 9, 0}, {0, 0, 0}}},
+        RleCase{"rle8 delta to the edge", 8, {0, 2, 2, 0, 4, 9, 0, 1}, {{0, 0, 0}, {0, 0, 9}}},
+        RleCase{"rle8 delta past the right edge", 8, {0, 2, 255, 0, 3, 9, 0, 0, 1, 8, 0, 1}, {{8, 0, 0}, {0, 0, 0}}},
         RleCase{"rle8 delta past the last row", 8, {0, 2, 0, 255, 3, 9, 0, 0, 3, 9}, {{0, 0, 0}, {0, 0, 0}}},
         RleCase{"rle8 lines past the last row", 8, {0, 0, 0, 0, 0, 0, 3, 9}, {{0, 0, 0}, {0, 0, 0}}},
-        RleCase{"rle8 literal cut off by the end of the file", 8, {0, 5, 1, 2}, {{0, 0, 0}, {1, 2, 0}}},
         RleCase{"rle8 nothing after the end of bitmap", 8, {1, 4, 0, 1, 3, 9}, {{0, 0, 0}, {4, 0, 0}}},
-        RleCase{"rle4 run alternates nibbles", 4, {255, 0x12, 0, 0, 2, 0x34}, {{3, 4, 0}, {1, 2, 1}}},
-        RleCase{"rle4 literal past the right edge", 4, {0, 7, 0x12, 0x34, 0x56, 0x70}, {{0, 0, 0}, {1, 2, 3}}},
+        RleCase{"rle8 last pixel without end codes", 8, {3, 4, 0, 0, 1, 5, 2, 6}, {{5, 6, 6}, {4, 4, 4}}},
+        RleCase{"rle8 a stray byte after the last pixel", 8, {3, 4, 0, 0, 3, 5, 7}, {{5, 5, 5}, {4, 4, 4}}},
+        RleCase{"rle4 run alternates nibbles", 4, {255, 0x12, 0, 0, 2, 0x34, 0, 1}, {{3, 4, 0}, {1, 2, 1}}},
+        RleCase{"rle4 literal past the right edge", 4, {0, 7, 0x12, 0x34, 0x56, 0x70, 0, 1}, {{0, 0, 0}, {1, 2, 3}}},
         RleCase{
             "rle4 literal with its pad byte", 4, {0, 5, 0x12, 0x34, 0x50, 0xEE, 0, 0, 3, 0x77}, {{7, 7, 7}, {1, 2, 3}}},
-        RleCase{"rle4 delta past the right edge", 4, {0, 2, 5, 0, 2, 0x11}, {{0, 0, 0}, {0, 0, 0}}}));
+        RleCase{"rle4 last literal without its pad byte",
+                4,
+                {6, 0x12, 0, 0, 0, 5, 0x45, 0x67, 0x80},
+                {{4, 5, 6}, {1, 2, 1}}},
+        RleCase{"rle4 delta past the right edge", 4, {0, 2, 5, 0, 2, 0x11, 0, 1}, {{0, 0, 0}, {0, 0, 0}}}));
 
 struct RoundTripCase {
   ImageFormat format;

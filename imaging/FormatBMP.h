@@ -21,7 +21,10 @@ class CFormatBMP : public CFormat {
   std::string GetName() override { return "BMP Image"; }
   std::string GetPattern() override { return "*.bmp"; }
   // One sequence holding one frame. 16-bit files load as IF_X1R5G5B5 (5-6-5
-  // bit fields are converted), 32-bit ones as IF_X8R8G8B8.
+  // bit fields are converted), 32-bit ones as IF_X8R8G8B8. Refused (logged):
+  // a picture above kMaxPicturePixels, a file that cannot hold the pixel rows
+  // it declares (the last row's padding may be missing), and run-length data
+  // that ends before the last pixel without an end-of-bitmap code.
   std::unique_ptr<LoadResult> Load(const std::string& path) override;
   bool SaveAnimation(const std::string& /*path*/, const LoadResult* /*result*/) override { return false; }
   // The alpha image is ignored.

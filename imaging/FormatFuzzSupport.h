@@ -4,6 +4,7 @@
 // saved again and loads back with the same pixels.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -16,13 +17,29 @@
 
 namespace corvane::fuzz {
 
-// Inputs that declare more pixels than this are skipped: the loaders would
-// honestly allocate them (the unit tests cover the size checks), and the
+// The loaders allocate pictures only for pixels the file holds, with one
+// exception: a run-length BMP may leave pixels undecoded behind an
+// end-of-bitmap code, so a tiny file can ask for a picture as large as the
+// budget. Such inputs declaring more pixels than this are skipped, or the
 // fuzzer would spend its time zeroing memory.
 constexpr int64_t kMaxPixels = int64_t{1} << 18;
 
-inline bool TooLargeToFuzz(int64_t width, int64_t height) {
-  return std::llabs(width) * std::llabs(height) > kMaxPixels;
+// True for a run-length BMP file (RLE8 or RLE4) of more than kMaxPixels.
+inline bool LargeRunLengthBmp(const uint8_t* file, size_t size) {
+  // Read as the loader reads: bytes past the end are zeros.
+  uint8_t header[34] = {};
+  std::memcpy(header, file, std::min(size, sizeof header));
+  if (header[0] != 'B' || header[1] != 'M') return false;
+  int32_t width = 0;
+  int32_t height = 0;
+  uint16_t bits = 0;
+  uint32_t compression = 0;
+  std::memcpy(&width, header + 18, 4);
+  std::memcpy(&height, header + 22, 4);
+  std::memcpy(&bits, header + 28, 2);
+  std::memcpy(&compression, header + 30, 4);
+  const bool runLength = (bits == 8 && compression == 1) || (bits == 4 && compression == 2);
+  return runLength && std::llabs(width) * std::llabs(int64_t{height}) > kMaxPixels;
 }
 
 inline void Check(bool condition) {

@@ -59,8 +59,8 @@ bool ReadSingleImage(DiskFile& file, uint8_t kind, ImageData& image, const std::
   const ImageFormat format = FormatOfDepth(bits);
   if (format == IF_NONE) return true;
 
-  if (!FileHolds(file, uint64_t(width) * height * GetBytesPerPixel(format), path) ||
-      !image.CreateData(width, height, format)) {
+  if (!CreatePicture(image, path, width, height, format, uint64_t(width) * height * GetBytesPerPixel(format),
+                     file.Remaining())) {
     return false;
   }
   file.Read(image.GetData(), static_cast<uint32_t>(image.GetDataSize()));

@@ -16,7 +16,8 @@ class CFormatIGF : public CFormat {
   std::string GetName() override { return "IGF Image"; }
   std::string GetPattern() override { return "*.igf"; }
   // One frame. 32-bit files load as X8R8G8B8; an unknown kind or depth gives
-  // an empty image. A file shorter than its header says fails (logged).
+  // an empty image. A picture above kMaxPicturePixels, or a file shorter than
+  // its header says, fails (logged).
   std::unique_ptr<LoadResult> Load(const std::string& path) override;
   // One sequence is saved as a single image, several as an animation of
   // their first frames, each shown for the sequence's display time.

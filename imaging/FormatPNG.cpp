@@ -6,7 +6,6 @@
 #include <csetjmp>
 #include <cstdlib>
 #include <cstring>
-#include <limits>
 #include <utility>
 
 #include "app/log/Log.h"
@@ -21,7 +20,6 @@ constexpr png_uint_32 kMaxSide = 16384;
 // Deflate never expands its input more than about 1032 times: a header that
 // promises more pixel data than that is refused before anything is allocated.
 constexpr uint64_t kMaxInflateRatio = 1032;
-constexpr uint64_t kMaxImageBytes = std::numeric_limits<int32_t>::max();
 
 // Everything the libpng calls touch, kept in the frame of Load: an error
 // jumps back over libpng's frames only, and this object frees what was made.
@@ -73,6 +71,11 @@ bool Decode(PngDecoding* state) {
   png_set_user_limits(state->png, kMaxSide, kMaxSide);
   png_read_info(state->png, state->info);
 
+  // The declared size, before libpng or the rows below take memory for it.
+  if (!WithinPictureBudget(state->path, png_get_image_width(state->png, state->info),
+                           png_get_image_height(state->png, state->info))) {
+    return false;
+  }
   const uint64_t storedBytes =
       (uint64_t(png_get_rowbytes(state->png, state->info)) + 1) * png_get_image_height(state->png, state->info);
   if (storedBytes / kMaxInflateRatio > state->file.Size()) png_error(state->png, "more pixels than the file can hold");
@@ -87,7 +90,6 @@ bool Decode(PngDecoding* state) {
   state->colorType = png_get_color_type(state->png, state->info);
   state->rowBytes = png_get_rowbytes(state->png, state->info);
 
-  if (uint64_t(state->rowBytes) * state->height > kMaxImageBytes) png_error(state->png, "image too large");
   // Zeroed: libpng leaves the unused bits of a row's last byte as it finds them.
   state->rows = static_cast<png_bytep>(std::calloc(state->height, state->rowBytes));
   state->rowPointers = static_cast<png_bytepp>(std::malloc(sizeof(png_bytep) * state->height));
@@ -150,7 +152,7 @@ bool BuildImages(const PngDecoding& png, ImageData& colour, std::unique_ptr<Imag
     case PNG_COLOR_TYPE_PALETTE: {
       const ImageFormat format = PaletteFormatOf(png.bitDepth);
       if (format == IF_NONE) return true;
-      if (!colour.CreateData(width, height, format)) return false;
+      if (!CreatePicture(colour, png.path, width, height, format)) return false;
       CopyRows(png, colour);
       if (png.colorType == PNG_COLOR_TYPE_PALETTE) CopyFilePalette(png, colour);
       else UseGreyRamp(colour, png.bitDepth);
@@ -158,7 +160,7 @@ bool BuildImages(const PngDecoding& png, ImageData& colour, std::unique_ptr<Imag
     }
     case PNG_COLOR_TYPE_RGB:
       if (!eightBit) return true;
-      if (!colour.CreateData(width, height, IF_R8G8B8)) return false;
+      if (!CreatePicture(colour, png.path, width, height, IF_R8G8B8)) return false;
       SplitChannels(png, 3, colour, nullptr);
       return true;
     case PNG_COLOR_TYPE_GRAY_ALPHA:
@@ -166,7 +168,8 @@ bool BuildImages(const PngDecoding& png, ImageData& colour, std::unique_ptr<Imag
       if (!eightBit) return true;
       const bool grey = png.colorType == PNG_COLOR_TYPE_GRAY_ALPHA;
       alpha = std::make_unique<ImageData>();
-      if (!colour.CreateData(width, height, grey ? IF_P8 : IF_R8G8B8) || !alpha->CreateData(width, height, IF_P8)) {
+      if (!CreatePicture(colour, png.path, width, height, grey ? IF_P8 : IF_R8G8B8) ||
+          !CreatePicture(*alpha, png.path, width, height, IF_P8)) {
         return false;
       }
       if (grey) UseGreyRamp(colour, png.bitDepth);

@@ -1,10 +1,12 @@
 #include "imaging/FormatSupport.h"
 
 #include <algorithm>
+#include <cinttypes>
 #include <cstring>
 #include <limits>
 #include <utility>
 
+#include "app/log/Log.h"
 #include "imaging/ImageData.h"
 #include "imaging/Palette.h"
 #include "text/DiskFile.h"
@@ -47,16 +49,44 @@ void ImageFileBytes::Read(uint8_t* out, size_t count) {
   position_ += count;
 }
 
+bool WithinPictureBudget(const std::string& path, int64_t width, int64_t height) {
+  if (width < 1 || height < 1 || width * height <= kMaxPicturePixels) return true;
+  LogError("%s: %" PRId64 " x %" PRId64 " pixels is too large a picture (at most %" PRId64 " pixels)", path.c_str(),
+           width, height, kMaxPicturePixels);
+  return false;
+}
+
+bool CreatePicture(ImageData& image, const std::string& path, int width, int height, ImageFormat format,
+                   uint64_t needed, uint64_t held) {
+  if (!WithinPictureBudget(path, width, height)) return false;
+  if (needed > held) {
+    LogError("%s: %d x %d pixels need at least %" PRIu64 " bytes, the file holds %" PRIu64, path.c_str(), width, height,
+             needed, held);
+    return false;
+  }
+  return image.CreateData(width, height, format);
+}
+
+void LogRunLengthCutShort(const std::string& path, const ImageData& image) {
+  LogError("%s: run-length data ends before the last of %d x %d pixels", path.c_str(), image.GetWidth(),
+           image.GetHeight());
+}
+
 int ImageRowOf(int64_t fileRow, int height, bool topDown) {
   if (fileRow < 0 || fileRow >= height) return -1;
   return static_cast<int>(topDown ? fileRow : height - 1 - fileRow);
 }
 
+uint64_t RawRowsBytes(ImageFormat format, int64_t width, int64_t height, uint32_t padding) {
+  if (height < 1) return 0;
+  const auto rowBytes = static_cast<uint64_t>(GetNaturalPitch(format, width));
+  return rowBytes * static_cast<uint64_t>(height) + uint64_t{padding} * static_cast<uint64_t>(height - 1);
+}
+
 void ReadRawRows(ImageFileBytes& file, ImageData& image, bool topDown, uint32_t padding) {
   const int height = image.GetHeight();
   const auto rowBytes = static_cast<size_t>(image.GetNaturalPitch());
-  // The image starts out zeroed, so rows beyond the end of the file are done.
-  for (int row = 0; row < height && !file.AtEnd(); ++row) {
+  for (int row = 0; row < height; ++row) {
     file.Read(image.GetLine(ImageRowOf(row, height, topDown)), rowBytes);
     file.Skip(padding);
   }

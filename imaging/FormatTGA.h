@@ -22,7 +22,9 @@ class CFormatTGA : public CFormat {
   std::string GetPattern() override { return "*.tga"; }
   // One sequence holding one frame: 8 bits load as IF_P8 (with the colour
   // map, or a grey ramp), 15 and 16 as IF_X1R5G5B5, 24 as IF_R8G8B8, 32 as
-  // IF_A8R8G8B8. Pixel bytes are kept as stored.
+  // IF_A8R8G8B8. Pixel bytes are kept as stored. Refused (logged): a picture
+  // above kMaxPicturePixels, a file that cannot hold the pixels it declares,
+  // and run-length data that ends before the last pixel.
   std::unique_ptr<LoadResult> Load(const std::string& path) override;
   bool SaveAnimation(const std::string& /*path*/, const LoadResult* /*result*/) override { return false; }
   // A one-byte-per-pixel alpha image covering a 24-bit image is merged into

@@ -153,8 +153,6 @@ TEST_F(IgfTest, FilesShorterThanTheirCountsFailWithALogLine) {
   const std::vector<Bytes> files = {
       {},                                                      // no kind byte
       {1, 8, 1, 0},                                            // header cut short
-      test::Concat({Header(1, 24, 2, 2), Bytes(11, 0)}),              // one pixel byte missing
-      test::Concat({Header(1, 32, 0xFFFF, 0xFFFF), Bytes(16, 0)}),     // 16 GiB of pixels promised
       test::Concat({Header(5, 8, 1, 1), {0}, Le32({0xFFFFFFF0})}),     // extra block beyond the end
       test::Concat({Header(7, 8, 1, 1), {0}, Le32({2}), {1}}),         // extra block cut short
       test::Concat({Header(6, 8, 1, 1), {0}, Bytes(palette.begin(), palette.end() - 1)}),  // palette cut short
@@ -166,6 +164,30 @@ TEST_F(IgfTest, FilesShorterThanTheirCountsFailWithALogLine) {
     const Lines lines = viewer.Lines();
     ASSERT_EQ(lines.size(), 1u) << i;
     EXPECT_EQ(lines[0].rfind("CFormatIGF::Load " + path + " is too short: ", 0), 0u) << lines[0];
+  }
+}
+
+// Checked from the header, before the picture is allocated: its size against
+// the budget, then its pixels against what the file holds.
+TEST_F(IgfTest, PicturesAboveTheBudgetOrBeyondTheFileAreRefusedWithALogLine) {
+  struct Case {
+    const char* name;
+    Bytes file;
+    std::string message;
+  };
+  for (const Case& c :
+       {Case{"one pixel byte missing", test::Concat({Header(1, 24, 2, 2), Bytes(11, 0)}),
+             "2 x 2 pixels need at least 12 bytes, the file holds 11"},
+        Case{"8192 x 8192 at 32 bits in 32 bytes", test::Concat({Header(6, 32, 8192, 8192), Bytes(18, 0)}),
+             "8192 x 8192 pixels need at least 268435456 bytes, the file holds 18"},
+        Case{"one row above the budget", Header(1, 8, 8192, 8193),
+             "8192 x 8193 pixels is too large a picture (at most 67108864 pixels)"},
+        Case{"largest", test::Concat({Header(1, 32, 0xFFFF, 0xFFFF), Bytes(16, 0)}),
+             "65535 x 65535 pixels is too large a picture (at most 67108864 pixels)"}}) {
+    test::ViewerListener viewer;
+    const std::string path = dir.MakeFile("picture.igf", test::AsText(c.file));
+    EXPECT_EQ(igf.Load(path), nullptr) << c.name;
+    EXPECT_EQ(viewer.Lines(), test::ErrorLine(path, c.message)) << c.name;
   }
 }
 

@@ -45,6 +45,11 @@ inline Bytes Concat(std::initializer_list<Bytes> parts) {
   return all;
 }
 
+// The one line a loader logs when it refuses the file at `path`.
+inline std::vector<std::string> ErrorLine(const std::string& path, const std::string& message) {
+  return {"[Error]" + path + ": " + message + "\n"};
+}
+
 // The bytes of a file the test wrote into its directory.
 inline Bytes FileBytes(const TestDirectory& dir, const std::string& name) {
   const std::string text = dir.Contents(name);

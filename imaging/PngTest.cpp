@@ -6,6 +6,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "imaging/ImagingTestSupport.h"
@@ -179,7 +180,7 @@ TEST(PngTest, CorruptFilesAndHugeSidesFailWithALogLine) {
   };
   for (const Case& c : {Case{"crc", badCrc, ""}, Case{"signature", notPng, "is not a PNG file"},
                         Case{"wide", WithSides(100000, 1), ""}, Case{"tall", WithSides(1, 16385), ""},
-                        Case{"promise", WithSides(16384, 16384), "more pixels than the file can hold"},
+                        Case{"promise", WithSides(8192, 8192), "more pixels than the file can hold"},
                         Case{"ok", WithSides(2, 2), ""}}) {
     test::ViewerListener viewer;
     const auto result = png.Load(dir.MakeFile(c.name + ".png", c.contents));
@@ -192,6 +193,20 @@ TEST(PngTest, CorruptFilesAndHugeSidesFailWithALogLine) {
     ASSERT_EQ(lines.size(), 1u) << c.name;
     EXPECT_EQ(lines[0].rfind("CFormatPNG::Load " + dir.PathOf(c.name + ".png"), 0), 0u) << lines[0];
     EXPECT_NE(lines[0].find(c.logged), std::string::npos) << lines[0];
+  }
+}
+
+// The sides in the header are checked before libpng or the loader take
+// memory for the rows.
+TEST(PngTest, PicturesAboveTheBudgetAreRefusedWithALogLine) {
+  CFormatPNG png;
+  test::TestDirectory dir;
+  for (const auto& [width, height] : {std::pair{8193u, 8192u}, std::pair{8192u, 8193u}, std::pair{16384u, 16384u}}) {
+    test::ViewerListener viewer;
+    const std::string path = dir.MakeFile("big.png", WithSides(width, height));
+    EXPECT_EQ(png.Load(path), nullptr) << width << " x " << height;
+    EXPECT_EQ(viewer.Lines(), test::ErrorLine(path, std::to_string(width) + " x " + std::to_string(height) +
+                                                        " pixels is too large a picture (at most 67108864 pixels)"));
   }
 }
 

@@ -12,6 +12,7 @@ constexpr uint8_t kColourMapPresent = 1;
 constexpr uint8_t kRunLengthTypes[] = {9, 10, 11};
 constexpr uint8_t kTopDown = 0x20;
 constexpr uint8_t kRepeatedPacket = 0x80;
+constexpr int64_t kMaxPacketPixels = 128;
 
 struct TgaHeader {
   uint8_t idLength = 0;
@@ -90,22 +91,31 @@ bool IsRunLength(uint8_t imageType) {
   return false;
 }
 
-// Packets of up to 128 pixels, repeated or literal; they run on across row
-// ends in file order and stop at the last pixel of the image.
-void DecodeRunLength(ImageFileBytes& file, ImageData& image, bool topDown) {
+// The fewest bytes run-length data for the pixels can take: packets of at most
+// kMaxPacketPixels, each a packet byte and at least one pixel.
+uint64_t LeastRunLengthBytes(int64_t width, int64_t height, int pixelBytes) {
+  const int64_t packets = (width * height + kMaxPacketPixels - 1) / kMaxPacketPixels;
+  return static_cast<uint64_t>(packets) * static_cast<uint64_t>(1 + pixelBytes);
+}
+
+// Packets of up to kMaxPacketPixels, repeated or literal; they run on across
+// row ends in file order and stop at the last pixel of the image. False when
+// the file ends, or ends inside a packet, before that pixel.
+bool DecodeRunLength(ImageFileBytes& file, ImageData& image, bool topDown) {
   const int width = image.GetWidth();
   const int height = image.GetHeight();
   const auto pixelBytes = static_cast<size_t>(image.GetBytesPerPixel());
   uint8_t pixel[4] = {};
   int x = 0;
   int row = 0;
-  while (row < height && !file.AtEnd()) {
+  while (row < height) {
     const uint8_t packet = file.Byte();
     const bool repeated = (packet & kRepeatedPacket) != 0;
     const int count = (packet & 0x7F) + 1;
     if (repeated) file.Read(pixel, pixelBytes);
     for (int i = 0; i < count && row < height; ++i) {
       if (!repeated) file.Read(pixel, pixelBytes);
+      if (file.PastEnd()) return false;
       uint8_t* line = image.GetLine(ImageRowOf(row, height, topDown));
       std::memcpy(line + static_cast<size_t>(x) * pixelBytes, pixel, pixelBytes);
       if (++x == width) {
@@ -114,6 +124,7 @@ void DecodeRunLength(ImageFileBytes& file, ImageData& image, bool topDown) {
       }
     }
   }
+  return true;
 }
 
 }  // namespace
@@ -124,22 +135,32 @@ std::unique_ptr<LoadResult> CFormatTGA::Load(const std::string& path) {
   const TgaHeader header = ReadHeader(file);
   const ImageFormat format = FormatOfDepth(header.bitsPerPixel);
   if (format == IF_NONE) return nullptr;
+  const bool hasColourMap = header.colourMapType == kColourMapPresent;
+  const uint64_t colourMapBytes = hasColourMap ? uint64_t{header.colourMapLength} * ColourMapEntryBytes(header) : 0;
+  const uint64_t pixelStart = file.Position() + header.idLength + colourMapBytes;
+  const bool runLength = IsRunLength(header.imageType);
+  const uint64_t needed = runLength ? LeastRunLengthBytes(header.width, header.height, GetBytesPerPixel(format))
+                                    : RawRowsBytes(format, header.width, header.height, 0);
   auto image = std::make_unique<ImageData>();
-  if (!image->CreateData(header.width, header.height, format)) return nullptr;
+  if (!CreatePicture(*image, path, header.width, header.height, format, needed, file.HeldFrom(pixelStart))) {
+    return nullptr;
+  }
 
   file.Skip(header.idLength);
-  const bool hasColourMap = header.colourMapType == kColourMapPresent;
   if (format == IF_P8 && hasColourMap) {
     ReadColourMap(file, header, *image->GetPalette());
   } else {
     if (format == IF_P8) SetGreyRamp(*image->GetPalette());
     // A colour map beside true-colour or grey pixels is no part of them.
-    if (hasColourMap) file.Skip(uint64_t{header.colourMapLength} * ColourMapEntryBytes(header));
+    file.Skip(colourMapBytes);
   }
 
   const bool topDown = (header.descriptor & kTopDown) != 0;
-  if (IsRunLength(header.imageType)) {
-    DecodeRunLength(file, *image, topDown);
+  if (runLength) {
+    if (!DecodeRunLength(file, *image, topDown)) {
+      LogRunLengthCutShort(path, *image);
+      return nullptr;
+    }
   } else {
     ReadRawRows(file, *image, topDown, 0);
   }

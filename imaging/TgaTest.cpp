@@ -153,18 +153,72 @@ TEST_F(TgaTest, ColourMapEntriesFillThePaletteFromTheirFirstIndex) {
   EXPECT_EQ(test::ColoursOf(*narrow), (test::Picture{{test::kBlue, test::kGreen}}));
 }
 
-TEST_F(TgaTest, ShortFilesReadAsZeros) {
-  std::unique_ptr<ImageData> image = LoadBytes(test::Concat({TgaHeader{}.Build(), {1, 2, 3, 4, 5, 6, 7, 8, 9}}));
-  ASSERT_NE(image, nullptr);
-  EXPECT_EQ(test::RowsOf(*image), (Rows{{7, 8, 9, 0, 0, 0}, {1, 2, 3, 4, 5, 6}}));
+struct RefusedCase {
+  const char* name;
+  Bytes file;
+  const char* message;  // after "[Error]<path>: "
+};
+void PrintTo(const RefusedCase& c, std::ostream* out) { *out << c.name; }
+
+class TgaRefusedTest : public TgaTest, public ::testing::WithParamInterface<RefusedCase> {};
+
+// A picture above the budget is refused, whatever the file holds; so is a
+// file that cannot hold the pixels it declares. Both before the picture is
+// allocated. Run-length packets that end before the last pixel leave pixels
+// missing: refused too.
+TEST_P(TgaRefusedTest, WithALogLine) {
+  const RefusedCase& c = GetParam();
+  test::ViewerListener viewer;
+  EXPECT_EQ(LoadBytes(c.file), nullptr);
+  EXPECT_EQ(viewer.Lines(), test::ErrorLine(directory.PathOf("picture.tga"), c.message));
 }
 
-TEST_F(TgaTest, SizesBeyond32BitsAreRefusedWithALogLine) {
+// A 2 x 2 run-length file of the depth holding `data`.
+Bytes RunLength(uint8_t bits, const Bytes& data) {
+  return test::Concat({TgaHeader{.imageType = 10, .bits = bits}.Build(), data});
+}
+constexpr char kRunLengthCut[] = "run-length data ends before the last of 2 x 2 pixels";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, TgaRefusedTest,
+    ::testing::Values(
+        RefusedCase{"top row missing", test::Concat({TgaHeader{}.Build(), Bytes(6, 1)}),
+                    "2 x 2 pixels need at least 12 bytes, the file holds 6"},
+        RefusedCase{"top row cut short", test::Concat({TgaHeader{}.Build(), Bytes(9, 1)}),
+                    "2 x 2 pixels need at least 12 bytes, the file holds 9"},
+        RefusedCase{
+            "pixels behind a colour map cut short",
+            test::Concat(
+                {TgaHeader{.colourMapType = 1, .imageType = 1, .mapLength = 256, .mapBits = 24, .bits = 8}.Build(),
+                 Bytes(40, 1)}),
+            "2 x 2 pixels need at least 4 bytes, the file holds 0"},
+        RefusedCase{"65535 x 8191 in 82 bytes",
+                    test::Concat({TgaHeader{.width = 65535, .height = 8191}.Build(), Bytes(64, 0)}),
+                    "65535 x 8191 pixels is too large a picture (at most 67108864 pixels)"},
+        RefusedCase{"8192 x 8192 at 32 bits in 82 bytes",
+                    test::Concat({TgaHeader{.width = 8192, .height = 8192, .bits = 32}.Build(), Bytes(64, 0)}),
+                    "8192 x 8192 pixels need at least 268435456 bytes, the file holds 64"},
+        RefusedCase{"one row above the budget", TgaHeader{.width = 8192, .height = 8193, .bits = 8}.Build(),
+                    "8192 x 8193 pixels is too large a picture (at most 67108864 pixels)"},
+        RefusedCase{"run-length 8192 x 8192 at 32 bits in 82 bytes",
+                    test::Concat({TgaHeader{.imageType = 10, .width = 8192, .height = 8192, .bits = 32}.Build(),
+                                  Bytes(64, 0xFF)}),
+                    "8192 x 8192 pixels need at least 2621440 bytes, the file holds 64"},
+        RefusedCase{"run-length, one row above the budget",
+                    test::Concat({TgaHeader{.imageType = 11, .width = 8192, .height = 8193, .bits = 8}.Build(),
+                                  Bytes(64, 0xFF)}),
+                    "8192 x 8193 pixels is too large a picture (at most 67108864 pixels)"},
+        RefusedCase{"run-length data ends a row short", RunLength(8, {0x81, 5}), kRunLengthCut},
+        RefusedCase{"run-length data ends inside a literal packet", RunLength(8, {0x02, 1, 2}), kRunLengthCut},
+        RefusedCase{"run-length data ends before a packet's pixel", RunLength(16, {0x81, 0x34, 0x12, 0x81, 0x78}),
+                    kRunLengthCut},
+        RefusedCase{"largest", TgaHeader{.width = 65535, .height = 65535, .bits = 32}.Build(),
+                    "65535 x 65535 pixels is too large a picture (at most 67108864 pixels)"}));
+
+TEST_F(TgaTest, SidesOfZeroAreRefusedWithALogLine) {
   test::ViewerListener viewer;
-  EXPECT_EQ(LoadBytes(TgaHeader{.width = 65535, .height = 65535, .bits = 32}.Build()), nullptr);
   EXPECT_EQ(LoadBytes(TgaHeader{.width = 0, .height = 5}.Build()), nullptr);
-  EXPECT_EQ(viewer.Lines(), (Lines{"[Error]ImageData::CreateData new failed to alloc 17179344900 bytes\n",
-                                   "ImageData::CreateData cannot hold 0 x 5 pixels of format 5 at pitch 0\n"}));
+  EXPECT_EQ(viewer.Lines(), (Lines{"ImageData::CreateData cannot hold 0 x 5 pixels of format 5 at pitch 0\n"}));
 }
 
 struct RleCase {
@@ -195,7 +249,6 @@ INSTANTIATE_TEST_SUITE_P(
         RleCase{"top-down rows", 11, 8, 0x20, {0x01, 1, 2, 0x81, 3}, {{1, 2}, {3, 3}}},
         RleCase{"repeated packet longer than the image", 11, 8, 0, {0xFF, 7}, {{7, 7}, {7, 7}}},
         RleCase{"literal packet longer than the image", 11, 8, 0, {0x7F, 1, 2, 3, 4, 5, 6, 7}, {{3, 4}, {1, 2}}},
-        RleCase{"file ends inside a packet", 11, 8, 0, {0x02, 1, 2}, {{0, 0}, {1, 2}}},
         RleCase{"sixteen bits",
                 10,
                 16,
