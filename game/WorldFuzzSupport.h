@@ -26,8 +26,9 @@ class EmptySections final : public SectionSource {
 // Plays `frames` frames of 0.02 s. For the first quarter the objects sleep
 // and fly in, as under the wave banner; then they wake. The player (when
 // the world has one) fires "playershot" every seventh frame; each frame has
-// its fixed steps, its frame rules and a collision pass. A few frames are
-// drawn, the first one among them (drawing through the recorder is slow).
+// one fixed step (both last 0.02 s), its frame rules and a collision pass. A
+// few frames are drawn, the first one among them (drawing through the
+// recorder is slow).
 inline void Play(World& world, int frames) {
   corvane::test::RecordingRenderer renderer;
   const EmptySections sections;
