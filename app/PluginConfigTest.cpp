@@ -2,9 +2,17 @@
 // the sound and music libraries it names. Where those cannot be used (none
 // lies in this test's directory, and the real ones find no audio device) the
 // silent objects stand in.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <future>
+
 #include "app/PluginChainTest.h"
 #include "tests/support/ScopedVariable.h"
 #include "tests/support/ViewerListener.h"
+#include "text/TestDirectory.h"
 
 namespace corvane::test {
 namespace {
@@ -107,6 +115,26 @@ TEST_F(PluginChainConfigTest, WithoutConfigurationNothingChanges) {
   EXPECT_EQ(app.GetSound(), nullptr);
   EXPECT_EQ(app.GetMusic(), nullptr);
   EXPECT_TRUE(CommandTypes().empty());
+}
+
+// A corvane.cfg that is no file (a fifo nobody writes to, a device) is not
+// read: start-up does not wait for it, a warning names it, and the settings
+// stay as they were.
+TEST_F(PluginChainConfigTest, AConfigurationThatIsNoFileIsPassedOver) {
+  TestDirectory dir;
+  const std::string fifo = dir.PathOf("corvane.cfg");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& path : {fifo, std::string("/dev/zero")}) {
+    ViewerListener viewer;
+    auto reading = std::async(std::launch::async, [&] { app.ReadConfiguration(path); });
+    const bool finished = reading.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    if (!finished) close(open(path.c_str(), O_WRONLY));  // lets a reader waiting for a writer go
+    reading.wait();
+    EXPECT_TRUE(finished) << path;
+    EXPECT_TRUE(viewer.WaitForLine("[Warning]corvane.cfg: " + path + " is no file", 2)) << path;
+    EXPECT_TRUE(app.IsWindowed());
+    EXPECT_TRUE(app.Attempts().empty());
+  }
 }
 
 TEST_F(PluginChainConfigTest, ScalingReachesTheOpenWindow) {

@@ -1,6 +1,7 @@
 // Reading the configuration, loading the plug-ins with their fall-backs,
 // and switching the renderer.
 #include <strings.h>
+#include <sys/stat.h>
 
 #include "app/Environment.h"
 #include "app/PluginLibrary.h"
@@ -46,6 +47,14 @@ const char* RendererLibraryFor(const char* file) {
 }
 
 void CTesselApp2d::ReadConfiguration(const std::string& path) {
+  // Only a file is read: opening a fifo would wait for a writer, a device
+  // may never end.
+  struct stat info {};
+  if (stat(path.c_str(), &info) != 0) return;
+  if (!S_ISREG(info.st_mode)) {
+    LogWarning("corvane.cfg: %s is no file; the settings stay as they are", path.c_str());
+    return;
+  }
   XML configuration(false);
   if (!configuration.Load(path)) return;
   XMLElement* root = configuration.FindElement("CorvaneConfig");

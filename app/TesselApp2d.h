@@ -142,7 +142,8 @@ class CTesselApp2d : public CStateStack {
   void NoteMissingAudioDevice(const char* reason);
   // Reads corvane.cfg from the program directory: window mode and picture
   // scaling (handed to the window, when there is one), frame cap, sound and
-  // music libraries.
+  // music libraries. A path that is no regular file (a fifo, a device) is
+  // passed over with a warning.
   void ReadConfiguration(const std::string& path);
   void TakeRequestedScreenshot();
 

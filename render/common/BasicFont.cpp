@@ -20,10 +20,11 @@ TextureSection MakeSection(RenderTexture* texture, int x, int y, int width, int 
   if (texture != nullptr && texture->allocatedWidth > 0 && texture->allocatedHeight > 0) {
     const float w = static_cast<float>(texture->allocatedWidth);
     const float h = static_cast<float>(texture->allocatedHeight);
+    // The far edges in 64 bits: an asset project may name any numbers.
     section.uLeft = static_cast<float>(x) / w;
-    section.uRight = static_cast<float>(x + width) / w;
+    section.uRight = static_cast<float>(int64_t{x} + width) / w;
     section.vTop = static_cast<float>(y) / h;
-    section.vBottom = static_cast<float>(y + height) / h;
+    section.vBottom = static_cast<float>(int64_t{y} + height) / h;
   }
   return section;
 }
