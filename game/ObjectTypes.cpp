@@ -25,8 +25,8 @@ constexpr int CellPixels = 6;
 // A picture far larger than any object of the game (a typing slip, say)
 // would make every frame crawl: rows, columns and animation frames are cut
 // at these, with a warning.
-constexpr int MaxPictureRows = 128;
-constexpr int MaxPictureColumns = 128;
+constexpr int MaxPictureRows = 32;
+constexpr int MaxPictureColumns = 32;
 constexpr int MaxFrames = 64;
 // A frame row moves a block by at most this many cells either way.
 constexpr int MaxFrameOffset = 256;
@@ -98,11 +98,11 @@ class DefinitionReader {
         return;
       }
     } else if (frames_ == 0 && ++baseRows_ > MaxPictureRows) {
-      Warn("the picture has more than 128 rows; the rest are left out");
+      Warn("the picture has more than 32 rows; the rest are left out");
       return;
     }
     if (row.size() > static_cast<size_t>(MaxPictureColumns)) {
-      Warn("a picture row of more than 128 cells; the rest of it is left out");
+      Warn("a picture row of more than 32 cells; the rest of it is left out");
       row.resize(MaxPictureColumns);
     }
     rows_.push_back(std::move(row));

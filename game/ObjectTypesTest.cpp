@@ -452,7 +452,7 @@ TEST_F(LoadTest, APatternWithADirectoryPart) {
   EXPECT_TRUE(registry.HasObjectType("a"));
 }
 
-// A picture far beyond any object of the game is cut at 128 rows, 128
+// A picture far beyond any object of the game is cut at 32 rows, 32
 // columns and 64 frames, saying where; frame rows move a block by at most
 // 256 cells; a file of more than 1 MiB is not read.
 TEST_F(LoadTest, HugePicturesAreCutWithAWarning) {
@@ -468,7 +468,7 @@ TEST_F(LoadTest, HugePicturesAreCutWithAWarning) {
 
   registry.LoadObjectTypes();
 
-  EXPECT_EQ(registry.Types().at("huge").blocks.size(), 128u * 128u);
+  EXPECT_EQ(registry.Types().at("huge").blocks.size(), 32u * 32u);
   const GameObject& animated = registry.Types().at("frames");
   ASSERT_EQ(animated.blocks.size(), 1u);
   const std::vector<Vec2>& positions = animated.blocks.front().positions;
@@ -476,8 +476,8 @@ TEST_F(LoadTest, HugePicturesAreCutWithAWarning) {
   EXPECT_EQ(positions.back().x - positions.front().x, 6.0f * 256);
   EXPECT_EQ(positions.back().y - positions.front().y, -6.0f * 256);
   EXPECT_FALSE(registry.HasObjectType("big"));
-  for (const char* line : {"data/huge.txt line 1: a picture row of more than 128 cells",
-                           "data/huge.txt line 129: the picture has more than 128 rows",
+  for (const char* line : {"data/huge.txt line 1: a picture row of more than 32 cells",
+                           "data/huge.txt line 33: the picture has more than 32 rows",
                            "data/frames.txt line 130: more than 64 animation frames",
                            "data/big.txt is larger than 1 MiB: not read"}) {
     EXPECT_TRUE(viewer.WaitForLine(line, 1)) << line;
