@@ -25,7 +25,7 @@ namespace {
 // space.
 // A wave far beyond any the game plays (thousands of objects far apart)
 // would leave every frame crawling; so would a huge file.
-constexpr int MaxLevelObjects = 2000;
+constexpr int MaxLevelObjects = 500;
 constexpr uint64_t MaxLevelBytes = 1 << 20;
 
 bool SplitWord(const std::string& line, std::string& word, std::string& rest) {

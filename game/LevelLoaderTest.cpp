@@ -407,15 +407,15 @@ TEST_F(LevelTest, FarAwayObjectsAreRemoved) {
   EXPECT_EQ(At(0)->GetX(), 320);
 }
 
-// A level of more objects than any wave needs keeps the first 2000 and says
+// A level of more objects than any wave needs keeps the first 500 and says
 // where it stopped.
-TEST_F(LevelTest, ALevelHoldsAtMostTwoThousandObjects) {
+TEST_F(LevelTest, ALevelHoldsAtMostFiveHundredObjects) {
   std::string text;
-  for (int i = 0; i < 2100; ++i) text += "rock x=" + std::to_string(i % 600) + ",y=10\n";
+  for (int i = 0; i < 600; ++i) text += "rock x=" + std::to_string(i % 600) + ",y=10\n";
   Level(1, text);
   ASSERT_TRUE(world.LoadLevel(1));
-  EXPECT_EQ(world.Objects().size(), 2000u);
-  EXPECT_TRUE(viewer.WaitForLine("data/level1.txt line 2001: more than 2000 objects", 1));
+  EXPECT_EQ(world.Objects().size(), 500u);
+  EXPECT_TRUE(viewer.WaitForLine("data/level1.txt line 501: more than 500 objects", 1));
 }
 
 // The world makes nothing beyond its limit: explosions, sparks and shots

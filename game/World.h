@@ -43,7 +43,7 @@ class World {
   const std::vector<GameObject*>& Objects() const { return objects_; }
   // Objects a world holds at most: spawning, firing, explosions and sparks
   // make none beyond it, so no frame's work can grow without bound.
-  static constexpr size_t MaxObjects = 20000;
+  static constexpr size_t MaxObjects = 5000;
   bool HasRoom() const { return objects_.size() < MaxObjects; }
   const ObjectTypeRegistry& Types() const { return types_; }
   WorldHost* Host() const { return host_; }
