@@ -16,7 +16,7 @@
 #     -f FRAMES   frames the autopilot plays on the altered wave (500)
 #     -b BUILD    the sanitizer test build (build/test); its program and
 #                 plug-ins are built first (JOBS parallel jobs, default nproc)
-#     -k DIR      keep each failed run's files and standard error in DIR
+#     -k DIR      keep each failed run's files, standard error and alteration in DIR
 # Needs no root; its temporary files go when it ends.
 set -euo pipefail
 
@@ -354,10 +354,15 @@ for ((run = 0; run < runs; ++run)); do
   failures+=("seed $run_seed, $alteration: $change"$'\n'"    $outcome")
   printf 'run %d (seed %d) FAILED: %s: %s\n    %s\n' "$((run + 1))" "$run_seed" "$alteration" "$change" "$outcome"
   if [ -n "$keep" ]; then
-    mkdir -p "$keep"
-    rm -rf "$keep/seed-$run_seed"
-    # Special files (a fifo, /dev/zero) are kept as what they are, not read.
-    cp -r --no-dereference "$directory" "$keep/seed-$run_seed" 2>/dev/null || true
+    # The run's files without the program and plug-ins, which the build
+    # has; special files (a fifo, /dev/zero) are kept as what they are.
+    kept="$keep/seed-$run_seed"
+    rm -rf "$kept"
+    mkdir -p "$kept"
+    rm -f "$program/stackraid" "$program"/*.so
+    cp -r --no-dereference "$directory"/. "$kept/" 2>/dev/null || true
+    printf '%s: %s\n%s\nrepeat: %s -s %d -n 1 -t %d -f %d\n' "$alteration" "$change" "$outcome" "$0" \
+      "$run_seed" "$seconds" "$frames" >"$kept/alteration.txt"
   fi
 done
 
