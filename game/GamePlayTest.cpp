@@ -14,13 +14,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace stackraid::test;
 
-constexpr const char* Plugins[] = {"render_soft.so", "input_plugin.so", "sound_plugin.so", "music_plugin.so"};
-
-fs::path GameDirectory(const corvane::test::ViewerListener& viewer) {
-  return CopyProgram(fs::path(viewer.Directory()) / "program",
-                     {Plugins[0], Plugins[1], Plugins[2], Plugins[3]}, true);
-}
-
 // The pixels of a rectangle differ between two screenshots.
 bool Differ(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, int left, int top, int right, int bottom) {
   for (int y = top; y < bottom; ++y) {

@@ -19,9 +19,7 @@ TEST(ProgramEndingTest, SignalsEndThroughTheShutdown) {
   for (int signal : {SIGINT, SIGTERM}) {
     corvane::test::ViewerListener viewer;
     ASSERT_TRUE(viewer.IsListening());
-    const fs::path directory =
-        CopyProgram(fs::path(viewer.Directory()) / "program",
-                    {"render_soft.so", "input_plugin.so", "sound_plugin.so", "music_plugin.so"}, true);
+    const fs::path directory = GameDirectory(viewer);
     // The menu waits for keys that never come until the signal arrives.
     const Launch launch{directory, {}, {}, SignalAfter{"keyboard and mouse ready", signal}};
     EXPECT_EQ(RunProgram((directory / "stackraid").string(), launch, &viewer), 0) << signal;

@@ -20,9 +20,7 @@ using namespace stackraid::test;
 // for an empty one) and a script that presses Esc in the menu at `frame`.
 double SecondsToFrame(const std::string& frameCap, int frame) {
   corvane::test::ViewerListener viewer;
-  const fs::path directory =
-      CopyProgram(fs::path(viewer.Directory()) / "program",
-                  {"render_soft.so", "input_plugin.so", "sound_plugin.so", "music_plugin.so"}, true);
+  const fs::path directory = GameDirectory(viewer);
   std::ofstream(directory / "corvane.cfg") << "<CorvaneConfig><2dRenderer Windowed=\"Yes\"/>" << frameCap
                                            << "</CorvaneConfig>";
   const std::string script = std::to_string(frame) + " press Escape";

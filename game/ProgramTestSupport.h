@@ -111,6 +111,13 @@ inline fs::path CopyProgram(const fs::path& directory, std::initializer_list<con
   return directory;
 }
 
+// A program directory of its own for playing the game: the program, the
+// software renderer, the input, sound and music plug-ins and the media.
+inline fs::path GameDirectory(const corvane::test::ViewerListener& viewer) {
+  return CopyProgram(fs::path(viewer.Directory()) / "program",
+                     {"render_soft.so", "input_plugin.so", "sound_plugin.so", "music_plugin.so"}, true);
+}
+
 // Runs the program with a key script, a fixed frame time and seed.
 inline int RunScripted(const std::string& program, const char* script, const Launch& launch,
                        corvane::test::ViewerListener* viewer = nullptr) {

@@ -33,4 +33,12 @@ bool WidenToP8(const ImageData& source, ImageData* wide) {
   return true;
 }
 
+bool WidenLoadedPicture(std::unique_ptr<ImageData>& picture) {
+  if (!picture || !IsSubBytePalette(picture->GetFormat())) return true;
+  auto wide = std::make_unique<ImageData>();
+  if (!WidenToP8(*picture, wide.get())) return false;
+  picture = std::move(wide);
+  return true;
+}
+
 }  // namespace corvane

@@ -2,6 +2,8 @@
 // Palette images of 1, 2 or 4 bits per pixel made into 8-bit palette images
 // with the same colours, for users (the renderers' textures) that take no
 // sub-byte formats.
+#include <memory>
+
 #include "imaging/ImageData.h"
 
 namespace corvane {
@@ -14,5 +16,10 @@ bool IsSubBytePalette(ImageFormat format);
 // 256. False when `source` is no sub-byte palette image or the 8-bit image
 // cannot be made.
 bool WidenToP8(const ImageData& source, ImageData* wide);
+
+// A loaded picture of a sub-byte palette format replaced by its IF_P8 form;
+// any other picture is left as it is. False when the widening failed (the
+// picture is then unchanged).
+bool WidenLoadedPicture(std::unique_ptr<ImageData>& picture);
 
 }  // namespace corvane

@@ -28,10 +28,7 @@ TiledImage* CRenderBase::LoadTiledImage(const char* path, int, int) {
   if (!path) return nullptr;
   ImageLoaderRegistry* loader = ImageLoader();
   std::unique_ptr<ImageData> picture = (loader ? *loader : ImageLoaderRegistry::Instance()).FindAndLoad(path);
-  if (picture && IsSubBytePalette(picture->GetFormat())) {
-    auto wide = std::make_unique<ImageData>();
-    if (WidenToP8(*picture, wide.get())) picture = std::move(wide);
-  }
+  WidenLoadedPicture(picture);  // a picture it cannot widen is refused below
   // Tiles start on whole bytes only in formats of whole-byte pixels.
   if (!picture || GetBytesPerPixel(picture->GetFormat()) == 0) return nullptr;
   auto image = std::make_unique<TiledImage>();

@@ -266,11 +266,7 @@ RenderTexture* CSoftRenderClass::LoadTexture(const char* path, ImageFormat forma
   const auto convert = [&](ImageFormat to, bool keyed) {
     if (!image->ConvertSelfTo(to, 0, keyed, colorKey)) refused(to);
   };
-  if (IsSubBytePalette(image->GetFormat())) {
-    auto wide = std::make_unique<ImageData>();
-    if (WidenToP8(*image, wide.get())) image = std::move(wide);
-    else refused(IF_P8);
-  }
+  if (!WidenLoadedPicture(image)) refused(IF_P8);
   if (format != IF_NONE && format != image->GetFormat()) convert(format, colorKey != 0);
   if (colorKey != 0) convert(image->GetBitsPerPixel() > 16 ? IF_A8R8G8B8 : IF_A1R5G5B5, true);
   RenderTexture* texture = CreateTextureFromImage(image.get());
