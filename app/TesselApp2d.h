@@ -31,10 +31,6 @@ class IRenderer2d;
 class CBasicFont;
 class CAssetManager;
 
-// The library loaded for a renderer name: the names of the Windows
-// renderer libraries map to the renderers of this platform.
-const char* RendererLibraryFor(const char* file);
-
 // The window procedure of application windows: hands every message to the
 // subclass chain, or straight to the application's WindowProc when the
 // chain is empty.
