@@ -1,8 +1,7 @@
-// Loading and switching the sound and music plug-ins. When no library can
-// be used the built-in silent objects answer every call.
+// Switching the sound and music plug-ins. When no library can be used the
+// built-in silent objects answer every call; a library that finds no audio
+// device turns sound off for the rest of the run.
 #include "app/Environment.h"
-#include "app/PluginLibrary.h"
-#include "app/SilentPlugins.h"
 #include "app/TesselApp2d.h"
 #include "app/log/Log.h"
 #include "platform/Window.h"
@@ -13,77 +12,36 @@ constexpr int SoundChannels = 16;
 }  // namespace
 
 ISoundPlugin* CTesselApp2d::SwitchSound(const char* file) {
-  if (!audioOff_.empty()) file = nullptr;
-  console_.Print("SwitchSound %s", file ? file : "(null)");
   IEnvironment& environment = IEnvironment::Instance();
-  if (sound_) sound_->Release();
-  environment.RemoveService("Sound");
-  sound_ = nullptr;
-  nullSound_ = false;
-  UnloadPlugin(&soundModule_);
-
-  if (!file) {
-    sound_ = &SilentSound();
-    nullSound_ = true;
-    if (window_) platform::InvalidateWindow(window_);
-    environment.SetService("Sound", sound_->GetService());
-    dispatcher_.Dispatch(AppCommand{command_type::SoundSwitched, 0, 0, ""});
-    return sound_;
-  }
-  sound_ = static_cast<ISoundPlugin*>(LoadPluginObject(file, SoundInterfaceType, &soundModule_));
-  if (!sound_) return SwitchSound(nullptr);
-  environment.SetService("Sound", sound_->GetService());
-  if (!sound_->Init(&environment, window_, SoundChannels)) {
-    NoteMissingAudioDevice(sound_->GetNoDeviceReason());
-    return SwitchSound(nullptr);
-  }
+  ISoundPlugin* sound = sound_.Switch(
+      audioOff_.empty() ? file : nullptr,
+      {.announce = [this](const char* name) { console_.Print("SwitchSound %s", name ? name : "(null)"); },
+       .start = [&](ISoundPlugin& plugin) { return plugin.Init(&environment, window_, SoundChannels); },
+       .startFailed = [this](const char*, ISoundPlugin& plugin) { NoteMissingAudioDevice(plugin.GetNoDeviceReason()); },
+       .emptied =
+           [this] {
+             if (window_) platform::InvalidateWindow(window_);
+           }});
   dispatcher_.Dispatch(AppCommand{command_type::SoundSwitched, 0, 0, ""});
-  return sound_;
+  return sound;
 }
 
 IMusicPlugin* CTesselApp2d::SwitchMusic(const char* file) {
-  if (!audioOff_.empty()) file = nullptr;
-  console_.Print("SwitchMusic %s", file ? file : "(null)");
   IEnvironment& environment = IEnvironment::Instance();
-  if (music_) music_->Release();
-  environment.RemoveService("Music");
-  music_ = nullptr;
-  nullMusic_ = false;
-  UnloadPlugin(&musicModule_);
-
-  if (!file) {
-    music_ = &SilentMusic();
-    nullMusic_ = true;
-    environment.SetService("Music", music_);
-  } else {
-    music_ = static_cast<IMusicPlugin*>(LoadPluginObject(file, MusicInterfaceType, &musicModule_));
-    if (!music_) return SwitchMusic(nullptr);
-    environment.SetService("Music", music_);
-    if (!music_->Init(&environment, window_)) {
-      NoteMissingAudioDevice(music_->GetNoDeviceReason());
-      return SwitchMusic(nullptr);
-    }
-  }
+  IMusicPlugin* music = music_.Switch(
+      audioOff_.empty() ? file : nullptr,
+      {.announce = [this](const char* name) { console_.Print("SwitchMusic %s", name ? name : "(null)"); },
+       .start = [&](IMusicPlugin& plugin) { return plugin.Init(&environment, window_); },
+       .startFailed =
+           [this](const char*, IMusicPlugin& plugin) { NoteMissingAudioDevice(plugin.GetNoDeviceReason()); }});
   dispatcher_.Dispatch(AppCommand{command_type::MusicSwitched, 0, 0, ""});
-  return music_;
+  return music;
 }
 
 void CTesselApp2d::NoteMissingAudioDevice(const char* reason) {
   if (!reason) return;
   audioOff_ = reason;
   LogWarning("Sound is off: no audio device (%s)", reason);
-}
-
-void CTesselApp2d::ReleaseAudio() {
-  IEnvironment& environment = IEnvironment::Instance();
-  if (sound_) sound_->Release();
-  environment.RemoveService("Sound");
-  sound_ = nullptr;
-  UnloadPlugin(&soundModule_);
-  if (music_) music_->Release();
-  environment.RemoveService("Music");
-  music_ = nullptr;
-  UnloadPlugin(&musicModule_);
 }
 
 }  // namespace corvane

@@ -12,11 +12,11 @@ void CTesselApp2d::LoadPlugins() {
   ReadConfiguration(MakeDataPath("corvane.cfg"));
   if (accelerated_ && !SwitchRenderer(AcceleratedRenderer)) accelerated_ = false;
   if (!accelerated_ && !SwitchRenderer(SoftwareRenderer)) return;
-  if (!sound_ || nullSound_) SwitchSound("sound_plugin.so");
-  if (!input_) SwitchInput("input_plugin.so");
-  if (!music_ || nullMusic_) {
+  if (!sound_.IsLoaded()) SwitchSound("sound_plugin.so");
+  if (!input_.IsLoaded()) SwitchInput("input_plugin.so");
+  if (!music_.IsLoaded()) {
     SwitchMusic("music_plugin.so");
-    if (!musicModule_) SwitchMusic("ogg_music_plugin.so");
+    if (!music_.IsLoaded()) SwitchMusic("ogg_music_plugin.so");
   }
 }
 

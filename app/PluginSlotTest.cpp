@@ -64,7 +64,8 @@ class PluginSlotTest : public ::testing::Test {
   }
 
   static PluginSlot<IRenderer2d>::Steps Steps(bool starts = true) {
-    return {.announce = [](const char* file) { journal.push_back(std::string("announce ") + (file ? file : "(null)")); },
+    return {.announce =
+                [](const char* file) { journal.push_back(std::string("announce ") + (file ? file : "(null)")); },
             .start =
                 [starts](IRenderer2d& object) {
                   const bool registered = RegisteredService(Service) == &object;
@@ -96,9 +97,10 @@ TEST_F(PluginSlotTest, SwitchLoadsTheLibraryAndRegistersItsObjectBeforeOrAfterIt
     EXPECT_EQ(plugins.Get(), object);
     EXPECT_TRUE(plugins.IsLoaded());
     EXPECT_EQ(RegisteredService(Service), object);
-    const std::vector<std::string> expected =
-        whenStarted ? std::vector<std::string>{"announce render_soft.so", "start unregistered", "registered render_soft"}
-                    : std::vector<std::string>{"announce render_soft.so", "registered render_soft", "start registered"};
+    using Journal = std::vector<std::string>;
+    const Journal expected = whenStarted
+                                 ? Journal{"announce render_soft.so", "start unregistered", "registered render_soft"}
+                                 : Journal{"announce render_soft.so", "registered render_soft", "start registered"};
     EXPECT_EQ(journal, expected) << "registered when started: " << whenStarted;
     plugins.Release();
   }
