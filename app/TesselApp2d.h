@@ -27,6 +27,10 @@ class Window;
 
 namespace corvane {
 
+namespace test {
+class TestApp;
+}
+
 class IRenderer2d;
 class CBasicFont;
 class CAssetManager;
@@ -99,12 +103,12 @@ class CTesselApp2d : public CStateStack {
   const std::string& GetConsoleLine() const { return consoleLine_; }
 
  protected:
-  friend intptr_t ClassWindowProc(platform::Window*, uint32_t, uintptr_t, intptr_t);
-
   // The application's handling of its events and commands. A game may
   // handle commands of its own first and then call these.
   virtual void OnAppEvent(const EventRecord& event);
   virtual bool HandleCommand(const AppCommand& command);
+  // The asset project file Create loads; none by default.
+  void SetAssetProject(std::string name) { assetProjectName_ = std::move(name); }
 
   // Pieces of the main loop.
   void ActiveIteration();
@@ -140,6 +144,13 @@ class CTesselApp2d : public CStateStack {
   // passed over with a warning.
   void ReadConfiguration(const std::string& path);
   void TakeRequestedScreenshot();
+
+ private:
+  friend intptr_t ClassWindowProc(platform::Window*, uint32_t, uintptr_t, intptr_t);
+  // The tests' application (app/TestApp.h) sets a few members: a renderer
+  // in place of a loaded one, the command listener, the clock, the
+  // console's state and the size.
+  friend class test::TestApp;
 
   class EventListener : public IEventListener {
    public:

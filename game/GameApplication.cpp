@@ -26,7 +26,7 @@ void RegisterGameStates() {
 }
 
 GameApplication::GameApplication() {
-  assetProjectName_ = "Stackraid.assetproject";
+  SetAssetProject("Stackraid.assetproject");
   SetGame(this);
   RegisterGameStates();
 }
