@@ -4,7 +4,7 @@
 #include "app/PluginLibrary.h"
 #include "app/SilentPlugins.h"
 #include "app/TesselApp2d.h"
-#include "app/log/Log.h"
+#include "base/Log.h"
 #include "platform/Window.h"
 
 namespace corvane {
@@ -15,7 +15,7 @@ constexpr int SoundChannels = 16;
 ISoundPlugin* CTesselApp2d::SwitchSound(const char* file) {
   if (!audioOff_.empty()) file = nullptr;
   console_.Print("SwitchSound %s", file ? file : "(null)");
-  IEnvironment& environment = IEnvironment::Instance();
+  IEnvironment& environment = ProgramEnvironment();
   if (sound_) sound_->Release();
   environment.RemoveService("Sound");
   sound_ = nullptr;
@@ -44,7 +44,7 @@ ISoundPlugin* CTesselApp2d::SwitchSound(const char* file) {
 IMusicPlugin* CTesselApp2d::SwitchMusic(const char* file) {
   if (!audioOff_.empty()) file = nullptr;
   console_.Print("SwitchMusic %s", file ? file : "(null)");
-  IEnvironment& environment = IEnvironment::Instance();
+  IEnvironment& environment = ProgramEnvironment();
   if (music_) music_->Release();
   environment.RemoveService("Music");
   music_ = nullptr;
@@ -75,7 +75,7 @@ void CTesselApp2d::NoteMissingAudioDevice(const char* reason) {
 }
 
 void CTesselApp2d::ReleaseAudio() {
-  IEnvironment& environment = IEnvironment::Instance();
+  IEnvironment& environment = ProgramEnvironment();
   if (sound_) sound_->Release();
   environment.RemoveService("Sound");
   sound_ = nullptr;

@@ -8,7 +8,7 @@ namespace corvane {
 
 IInputPlugin* CTesselApp2d::SwitchInput(const char* file) {
   console_.Print("SwitchInput %s", file ? file : "(null)");
-  IEnvironment& environment = IEnvironment::Instance();
+  IEnvironment& environment = ProgramEnvironment();
   environment.RemoveService("Input");
   if (input_) input_->Release();
   input_ = nullptr;
@@ -25,7 +25,7 @@ IInputPlugin* CTesselApp2d::SwitchInput(const char* file) {
 
 void CTesselApp2d::ReleaseInput() {
   if (input_) input_->Release();
-  IEnvironment::Instance().RemoveService("Input");
+  ProgramEnvironment().RemoveService("Input");
   input_ = nullptr;
   UnloadPlugin(&inputModule_);
 }

@@ -10,11 +10,12 @@
 #include "app/ScriptedRun.h"
 #include "app/TesselApp2d.h"
 #include "assets/AssetManager.h"
+#include "base/KeyCodes.h"
 #include "platform/System.h"
-#include "text/Paths.h"
-#include "text/Strings.h"
 #include "platform/Window.h"
 #include "render/common/IRenderer2d.h"
+#include "text/Paths.h"
+#include "text/Strings.h"
 
 namespace corvane {
 namespace {
@@ -136,7 +137,7 @@ int HighestScreenshotNumber() {
 }  // namespace
 
 void CTesselApp2d::TakeRequestedScreenshot() {
-  if (!renderer_ || !input_ || !input_->WasKeyPressed(dik::F3)) return;
+  if (!renderer_ || !input_ || !input_->WasKeyPressed(key::F3)) return;
   if (screenshotCounter_ == 0) screenshotCounter_ = HighestScreenshotNumber();
   ++screenshotCounter_;
   renderer_->SaveScreenshot(MakeDataPath("shot%d.tga", screenshotCounter_));
@@ -179,7 +180,7 @@ void CTesselApp2d::ShutDown() {
   CEventQueue::Instance().SendEvent("App.Info.ShuttingDown", EventRecord{});
   while (!IsEmpty()) PopState();
   DeleteSplinesAndAnimations();
-  IEnvironment& environment = IEnvironment::Instance();
+  IEnvironment& environment = ProgramEnvironment();
   if (renderer_) {
     renderer_->ReleaseAssets();
     renderer_->Destroy();

@@ -6,7 +6,7 @@
 #include "app/Environment.h"
 #include "app/PluginLibrary.h"
 #include "app/TesselApp2d.h"
-#include "app/log/Log.h"
+#include "base/Log.h"
 #include "platform/System.h"
 #include "platform/Window.h"
 #include "render/common/IRenderer2d.h"
@@ -87,7 +87,7 @@ void CTesselApp2d::LoadPlugins() {
 
 IRenderer2d* CTesselApp2d::SwitchRenderer(const char* file) {
   console_.Print("SwitchRenderer %s", file ? file : "(null)");
-  IEnvironment& environment = IEnvironment::Instance();
+  IEnvironment& environment = ProgramEnvironment();
   environment.RemoveService("Renderer");
   if (renderer_) renderer_->Destroy();
   renderer_ = nullptr;

@@ -2,8 +2,8 @@
 
 #include "app/CommandLine.h"
 #include "app/Environment.h"
-#include "app/log/Log.h"
 #include "assets/AssetManager.h"
+#include "base/Log.h"
 #include "imaging/Format.h"
 #include "platform/BuiltinFont.h"
 #include "platform/Paint.h"
@@ -19,7 +19,7 @@ CTesselApp2d* windowOwner = nullptr;
 }  // namespace
 
 CTesselApp2d::CTesselApp2d() {
-  IEnvironment& environment = IEnvironment::Instance();
+  IEnvironment& environment = ProgramEnvironment();
   environment.SetService("AssetLoader", &CAssetManager::Instance());
   environment.SetService("GlobalRegistry", &registry_);
   environment.SetService("GlobalQueue", &CEventQueue::Instance());
@@ -46,7 +46,7 @@ CTesselApp2d::~CTesselApp2d() {
     queue.UnregisterEvent(id);
   // The listener dies with this object whether or not the loop ran.
   queue.RemoveListener(&eventListener_);
-  IEnvironment& environment = IEnvironment::Instance();
+  IEnvironment& environment = ProgramEnvironment();
   for (const char* service : {"SubclassManager", "GlobalRegistry", "GlobalQueue", "ImageLoader", "AssetLoader", "Logger"})
     environment.RemoveService(service);
   // A window still open here (the loop never ran) closes without being told:

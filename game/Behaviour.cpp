@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "app/log/Log.h"
+#include "base/Log.h"
 #include "game/BehaviourRules.h"
 #include "game/GameObject.h"
 #include "game/Random.h"

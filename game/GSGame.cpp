@@ -4,7 +4,7 @@
 
 #include "app/EventQueue.h"
 #include "app/SoundInterface.h"
-#include "app/log/Log.h"
+#include "base/Log.h"
 #include "game/Collision.h"
 #include "game/GameContext.h"
 #include "game/ObjectTypes.h"
@@ -105,12 +105,12 @@ bool GSGame::AdvanceWave(bool clearWorld) {
 }
 
 void GSGame::Update(float dt) {
-  if (KeyPressed(game_key::Escape)) {
+  if (KeyPressed(key::Escape)) {
     BackToMenu();
     return;
   }
   const PilotKeys pilot = autopilot_ ? autopilot_->Decide(world_, wave_, bannerTimer_ > 0) : PilotKeys{};
-  if (KeyPressed(game_key::N) || pilot.skip) {
+  if (KeyPressed(key::N) || pilot.skip) {
     if (world_.player && !AdvanceWave(true)) return;
     StartWave();
     HoldForBanner();
@@ -173,9 +173,9 @@ void GSGame::ControlPlayer(float dt, const PilotKeys& pilot) {
     }
   }
   player->acceleration = {};
-  if (KeyHeld(game_key::Left) || pilot.left) player->acceleration.x -= 1000;
-  if (KeyHeld(game_key::Right) || pilot.right) player->acceleration.x += 1000;
-  if (bannerTimer_ == 0 && fireCooldown_ == 0 && (KeyHeld(game_key::Space) || pilot.fire)) {
+  if (KeyHeld(key::Left) || pilot.left) player->acceleration.x -= 1000;
+  if (KeyHeld(key::Right) || pilot.right) player->acceleration.x += 1000;
+  if (bannerTimer_ == 0 && fireCooldown_ == 0 && (KeyHeld(key::Space) || pilot.fire)) {
     fireCooldown_ = FireCooldownSeconds;
     if (world_.Fire(*player, "playershot", 200, player->angle + 180, 1)) PlaySound("Fire", 2);
   }

@@ -4,6 +4,7 @@
 // it; tests may put their own in its place.
 #include <string>
 
+#include "base/KeyCodes.h"
 #include "game/BlockDrawing.h"
 
 namespace corvane {
@@ -31,27 +32,7 @@ class GameContext : public SectionSource {
 GameContext& Game();
 void SetGame(GameContext* context);
 
-// Scan codes of the keys the states read.
-namespace game_key {
-constexpr int Escape = 1;
-constexpr int One = 2;
-constexpr int Two = 3;
-constexpr int E = 18;
-constexpr int P = 25;
-constexpr int S = 31;
-constexpr int D = 32;
-constexpr int C = 46;
-constexpr int N = 49;
-constexpr int Space = 57;
-constexpr int Minus = 12;
-constexpr int Equals = 13;  // the main keyboard's + key
-constexpr int KeypadMinus = 74;
-constexpr int KeypadPlus = 78;
-constexpr int Up = 200;
-constexpr int Left = 203;
-constexpr int Right = 205;
-constexpr int Down = 208;
-}  // namespace game_key
+namespace key = corvane::key;
 
 // Key queries that answer false while there is no input plug-in.
 bool KeyHeld(int key);

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/Environment.h"
+#include "base/ServiceRegistry.h"
 #include "game/BlockDrawing.h"
 #include "game/GameObject.h"
 #include "platform/Window.h"
@@ -37,7 +37,7 @@ class TurnedObjectTest : public ::testing::Test {
     window = platform::CreateAppWindow("Turned", 640, 480, platform::style::Visible,
                                                 platform::DefWindowProc, nullptr);
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(renderer.Create(640, 480, 32, window, false, &corvane::IEnvironment::Instance()));
+    ASSERT_TRUE(renderer.Create(640, 480, 32, window, false, &environment));
   }
   void TearDown() override {
     renderer.Destroy();
@@ -54,6 +54,7 @@ class TurnedObjectTest : public ::testing::Test {
   bool Lit(int x, int y) const { return (renderer.Page().GetPixel(x, y) & 0xFFFFFF) != 0; }
 
   platform::Window* window = nullptr;
+  corvane::ServiceRegistry environment;
   corvane::CSoftRenderClass renderer;
 };
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/log/Log.h"
+#include "base/Log.h"
 #include "game/BlockDrawing.h"
 #include "game/ObjectTypes.h"
 
