@@ -5,10 +5,11 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "text/Angles.h"
+
 namespace stackraid {
 
 namespace {
-constexpr double RadiansPerDegree = 0.017453292519444445;
 
 void Erase(std::vector<GameObject*>& list, const GameObject* object) {
   list.erase(std::remove(list.begin(), list.end(), object), list.end());
@@ -137,7 +138,7 @@ Vec2 GameObject::FramePosition(const PixelBlock& block) const {
 
 Vec2 GameObject::RotatedOffset(const PixelBlock& block) const {
   const Vec2 offset = FramePosition(block);
-  const double a = angle * RadiansPerDegree;
+  const double a = angle * corvane::RadiansPerDegree;
   const double c = std::cos(a), s = std::sin(a);
   return {static_cast<float>(offset.x * c - offset.y * s), static_cast<float>(offset.y * c + offset.x * s)};
 }
