@@ -1,7 +1,6 @@
 #include "game/GSMenu.h"
 
 #include "app/EventQueue.h"
-#include "game/Autopilot.h"
 #include "game/GameContext.h"
 #include "game/ObjectTypes.h"
 #include "text/Strings.h"
@@ -28,7 +27,6 @@ void GSMenu::Init() {
     if (block.kind == BlockKind::Cannon1 || block.kind == BlockKind::Cannon2) eagle_->cannons.push_back(&block);
   }
   world_.AddObject(eagle_);
-  autoplay_ = Autopilot::FromEnvironment().has_value();
 }
 
 void GSMenu::Update(float dt) {
@@ -44,11 +42,6 @@ void GSMenu::Update(float dt) {
     const char* state;
   };
   corvane::CEventQueue& events = corvane::CEventQueue::Instance();
-  if (autoplay_) {
-    autoplay_ = false;
-    if (Autopilot::StartsGameFromMenu()) events.PostEvent("App.ChangeState", "GSGame");
-    else events.PostEvent("App.ShutDown", 0, 0, 0, 0);
-  }
   bool switched = false;
   for (const StateKey& entry : {StateKey{key::P, "GSShipChooser"}, StateKey{key::E, "GSEdit"},
                                 StateKey{key::S, "GSShipBuilder"}, StateKey{key::C, "GSGame"}}) {

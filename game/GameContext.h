@@ -1,6 +1,6 @@
 #pragma once
 // What the game's states need of the running program: the object types,
-// the block sections, the keyboard and the sounds. The application provides
+// the block sections, the keys and the sounds. The application provides
 // it; tests may put their own in its place.
 #include <string>
 
@@ -15,14 +15,18 @@ class SoundHandle;
 
 namespace stackraid {
 
+class KeySource;
 class ObjectTypeRegistry;
 
 class GameContext : public SectionSource {
  public:
   virtual const ObjectTypeRegistry& Types() const = 0;
-  // The keys the states read; null while the program has no input, or
+  // The keyboard the states read; null while the program has no input, or
   // while the console takes every key.
   virtual corvane::IInputPlugin* Input() const = 0;
+  // A player pressing keys along with the keyboard, such as the autopilot;
+  // null when there is none.
+  virtual KeySource* Player() const = 0;
   virtual corvane::ISoundPlugin* Sound() const = 0;
   // The sound asset of that name, or null.
   virtual corvane::SoundHandle* FindSound(const std::string& name) const = 0;
@@ -34,7 +38,8 @@ void SetGame(GameContext* context);
 
 namespace key = corvane::key;
 
-// Key queries that answer false while there is no input plug-in.
+// Key queries: down or pressed on the keyboard or by the other player.
+// The keyboard counts only while there is an input plug-in.
 bool KeyHeld(int key);
 bool KeyPressed(int key);
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/Angles.h"
 #include "base/ServiceRegistry.h"
 #include "game/BlockDrawing.h"
 #include "game/GameObject.h"
@@ -86,7 +87,7 @@ TEST_F(TurnedObjectTest, TurnedObjectStaysWholeWithStraightEdges) {
       object.angle = angle;
       renderer.FillRect(0, 0, 640, 480, 0xFF000000);
       DrawObject(renderer, sections, object);
-      const double radians = angle * 3.14159265358979 / 180;
+      const double radians = angle * corvane::RadiansPerDegree;
       const double ux = std::cos(radians), uy = std::sin(radians);
       int holes = 0, outside = 0;
       for (int y = 140; y < 340; ++y) {
