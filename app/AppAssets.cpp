@@ -2,16 +2,16 @@
 // animation and spline assets it builds at start and removes at shutdown.
 #include "app/Environment.h"
 #include "app/TesselApp2d.h"
-#include "app/log/Log.h"
-#include "assets/AssetHolders.h"
 #include "assets/Spline.h"
+#include "base/Log.h"
+#include "render/common/AssetHolders.h"
 #include "text/Strings.h"
 #include "text/XMLElement.h"
 
 namespace corvane {
 
 CAssetManager* CTesselApp2d::AssetLoader() const {
-  return static_cast<CAssetManager*>(IEnvironment::Instance().GetService("AssetLoader"));
+  return static_cast<CAssetManager*>(ProgramEnvironment().GetService("AssetLoader"));
 }
 
 TextureSection CTesselApp2d::Section(const std::string& name) const {

@@ -59,11 +59,11 @@ TEST_F(AppAssetsTest, SectionIsCopiedFromItsHolderOrReportedMissing) {
 
 TEST_F(AppAssetsTest, SectionWithoutLoaderSaysSo) {
   TestApp app;
-  IEnvironment::Instance().RemoveService("AssetLoader");
+  ProgramEnvironment().RemoveService("AssetLoader");
   ViewerListener viewer;
   EXPECT_EQ(app.Section("Block").width, 0);
   EXPECT_EQ(viewer.Lines(), (std::vector<std::string>{"[Error]CTesselApp2d::Section No loader registered\n"}));
-  IEnvironment::Instance().SetService("AssetLoader", &loader);
+  ProgramEnvironment().SetService("AssetLoader", &loader);
 }
 
 TEST_F(AppAssetsTest, InitInstanceBuildsAnimationsAndSplinesAndShutdownRemovesThem) {
@@ -88,8 +88,8 @@ TEST_F(AppAssetsTest, InitInstanceBuildsAnimationsAndSplinesAndShutdownRemovesTh
   app.ShutDown();
   // Nothing is reported as still allocated: the framework detached its own.
   EXPECT_TRUE(viewer.Lines().empty());
-  EXPECT_EQ(IEnvironment::Instance().GetService("AssetLoader"), nullptr);
-  IEnvironment::Instance().SetService("AssetLoader", &loader);
+  EXPECT_EQ(ProgramEnvironment().GetService("AssetLoader"), nullptr);
+  ProgramEnvironment().SetService("AssetLoader", &loader);
 }
 
 }  // namespace

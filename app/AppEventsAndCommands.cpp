@@ -2,7 +2,7 @@
 // mode, acceleration) and of its commands (console lines).
 #include "app/Environment.h"
 #include "app/TesselApp2d.h"
-#include "app/log/Log.h"
+#include "base/Log.h"
 #include "render/common/IRenderer2d.h"
 
 namespace corvane {

@@ -3,7 +3,7 @@
 // device turns sound off for the rest of the run.
 #include "app/Environment.h"
 #include "app/TesselApp2d.h"
-#include "app/log/Log.h"
+#include "base/Log.h"
 #include "platform/Window.h"
 
 namespace corvane {
@@ -12,7 +12,7 @@ constexpr int SoundChannels = 16;
 }  // namespace
 
 ISoundPlugin* CTesselApp2d::SwitchSound(const char* file) {
-  IEnvironment& environment = IEnvironment::Instance();
+  IEnvironment& environment = ProgramEnvironment();
   ISoundPlugin* sound = sound_.Switch(
       audioOff_.empty() ? file : nullptr,
       {.announce = [this](const char* name) { console_.Print("SwitchSound %s", name ? name : "(null)"); },
@@ -27,7 +27,7 @@ ISoundPlugin* CTesselApp2d::SwitchSound(const char* file) {
 }
 
 IMusicPlugin* CTesselApp2d::SwitchMusic(const char* file) {
-  IEnvironment& environment = IEnvironment::Instance();
+  IEnvironment& environment = ProgramEnvironment();
   IMusicPlugin* music = music_.Switch(
       audioOff_.empty() ? file : nullptr,
       {.announce = [this](const char* name) { console_.Print("SwitchMusic %s", name ? name : "(null)"); },

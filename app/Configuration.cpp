@@ -4,7 +4,7 @@
 #include <sys/stat.h>
 
 #include "app/TesselApp2d.h"
-#include "app/log/Log.h"
+#include "base/Log.h"
 #include "platform/Window.h"
 #include "text/Paths.h"
 #include "text/Strings.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/log/Log.h"
+#include "base/Log.h"
 
 namespace corvane {
 

@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "app/Service.h"
+#include "base/Service.h"
 
 namespace corvane {
 

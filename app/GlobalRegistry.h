@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "app/Service.h"
+#include "base/Service.h"
 
 namespace corvane {
 

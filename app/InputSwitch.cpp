@@ -6,7 +6,7 @@
 namespace corvane {
 
 IInputPlugin* CTesselApp2d::SwitchInput(const char* file) {
-  IEnvironment& environment = IEnvironment::Instance();
+  IEnvironment& environment = ProgramEnvironment();
   IInputPlugin* input = input_.Switch(
       file, {.announce = [this](const char* name) { console_.Print("SwitchInput %s", name ? name : "(null)"); },
              .start = [&](IInputPlugin& plugin) { return plugin.Init(&environment, window_); }});

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/log/Log.h"
+#include "base/Log.h"
 #include "text/Strings.h"
 
 namespace corvane {

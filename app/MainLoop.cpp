@@ -9,11 +9,12 @@
 #include "app/ScriptedRun.h"
 #include "app/TesselApp2d.h"
 #include "assets/AssetManager.h"
+#include "base/KeyCodes.h"
 #include "platform/System.h"
-#include "text/Paths.h"
-#include "text/Strings.h"
 #include "platform/Window.h"
 #include "render/common/IRenderer2d.h"
+#include "text/Paths.h"
+#include "text/Strings.h"
 
 namespace corvane {
 namespace {
@@ -139,7 +140,7 @@ int HighestScreenshotNumber() {
 void CTesselApp2d::TakeRequestedScreenshot() {
   IRenderer2d* renderer = renderer_.Get();
   IInputPlugin* input = input_.Get();
-  if (!renderer || !input || !input->WasKeyPressed(dik::F3)) return;
+  if (!renderer || !input || !input->WasKeyPressed(key::F3)) return;
   if (screenshotCounter_ == 0) screenshotCounter_ = HighestScreenshotNumber();
   ++screenshotCounter_;
   renderer->SaveScreenshot(MakeDataPath("shot%d.tga", screenshotCounter_));
@@ -191,7 +192,7 @@ void CTesselApp2d::ShutDown() {
   input_.Release();
   if (CAssetManager* loader = AssetLoader()) {
     loader->ReleaseAll();
-    IEnvironment::Instance().RemoveService("AssetLoader");
+    ProgramEnvironment().RemoveService("AssetLoader");
   }
   CEventQueue::Instance().RemoveListener(&eventListener_);
   if (window_) {

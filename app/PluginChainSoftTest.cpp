@@ -22,7 +22,7 @@ TEST_F(PluginChainSoftOnlyTest, CreateFallsBackToTheSoftwareRenderer) {
   EXPECT_EQ(Recording(renderer)->CallsNamed("Create"),
             std::vector<std::string>{"Create(640,480,16,window,false,environment)"});
   EXPECT_EQ(RegisteredService("Renderer"), renderer);
-  EXPECT_EQ(renderer->environment, &IEnvironment::Instance());
+  EXPECT_EQ(renderer->environment, &ProgramEnvironment());
   ExpectSilentAudioAndNoInput(app);
   EXPECT_EQ(app.Attempts(), FullFallBackAttempts);
 }

@@ -87,7 +87,7 @@ inline bool IsLoaded(const char* file) { return LoadedRenderer(file) != nullptr;
 
 inline RecordingRenderer* Recording(IRenderer2d* renderer) { return static_cast<RecordingRenderer*>(renderer); }
 
-inline IService* RegisteredService(const char* name) { return IEnvironment::Instance().GetService(name); }
+inline IService* RegisteredService(const char* name) { return ProgramEnvironment().GetService(name); }
 
 // What every scenario without sound, music and input libraries ends with.
 inline void ExpectSilentAudioAndNoInput(const CTesselApp2d& app) {

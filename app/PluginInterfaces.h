@@ -1,12 +1,13 @@
 #pragma once
 // What the framework calls on the input, sound and music plug-ins. Each
-// plug-in library exports extern "C" void* GetInterface(), returning its one
-// object, and int GetInterfaceType(), saying which kind it is; the
-// program and the plug-ins are built from these same declarations, so the
-// order of the operations is the contract: new operations go at the end.
+// plug-in library exports GetInterface, GetInterfaceType and
+// GetInterfaceVersion (base/PluginExports.h); the program and the plug-ins
+// are built from these same declarations, so the order of the operations is
+// the contract: new operations go at the end, and PluginInterfaceVersion
+// goes up.
 #include <cstdint>
 
-#include "app/Service.h"
+#include "base/Service.h"
 
 namespace platform {
 class Window;
@@ -23,24 +24,6 @@ constexpr int SoundInterfaceType = 2;
 constexpr int MusicInterfaceType = 4;
 
 // ---- input -----------------------------------------------------------------
-
-// DirectInput key codes of the keys the framework and the game name.
-namespace dik {
-constexpr int Escape = 1;
-constexpr int Tab = 15;
-constexpr int Enter = 28;
-constexpr int LeftShift = 42;
-constexpr int RightShift = 54;
-constexpr int Space = 57;
-constexpr int F1 = 59;
-constexpr int F3 = 61;
-constexpr int Up = 200;
-constexpr int Left = 203;
-constexpr int Right = 205;
-constexpr int Down = 208;
-constexpr int MouseLeft = 216;
-constexpr int MouseRight = 217;
-}  // namespace dik
 
 namespace input_event {
 constexpr int32_t MouseState = 1;  // a = y, b = x, c = buttons (bit 0 left, bit 1 right)

@@ -1,11 +1,33 @@
 #include "app/PluginLibrary.h"
 
+#include "base/Log.h"
+#include "base/PluginExports.h"
 #include "platform/System.h"
 
 namespace corvane {
 namespace {
+
 using GetInterfaceFunction = void* (*)();
-using GetInterfaceTypeFunction = int (*)();
+using GetIntFunction = int (*)();
+
+// The answer of an int export, or `missing` when the library has none.
+int AskLibrary(platform::Library* library, const char* name, int missing) {
+  auto function = reinterpret_cast<GetIntFunction>(platform::GetProcAddress(library, name));
+  return function ? function() : missing;
+}
+
+// Why a library cannot be used as a plug-in of `kind`, or empty when it can.
+std::string Refusal(const char* file, platform::Library* library, int kind) {
+  if (!platform::GetProcAddress(library, "GetInterface") || AskLibrary(library, "GetInterfaceType", 0) != kind) {
+    return "not a plug-in of this kind";
+  }
+  const int version = AskLibrary(library, "GetInterfaceVersion", 0);
+  if (version == PluginInterfaceVersion) return {};
+  LogWarning("%s is built for plug-in interface version %d, this program for %d: not used", file, version,
+             PluginInterfaceVersion);
+  return "interface version " + std::to_string(version) + ", expected " + std::to_string(PluginInterfaceVersion);
+}
+
 }  // namespace
 
 void* LoadPluginObject(const char* file, int kind, platform::Library** module, std::string* failure) {
@@ -16,13 +38,17 @@ void* LoadPluginObject(const char* file, int kind, platform::Library** module, s
     if (failure) *failure = platform::LibraryError();
     return nullptr;
   }
-  auto getInterface = reinterpret_cast<GetInterfaceFunction>(platform::GetProcAddress(library, "GetInterface"));
-  auto getType = reinterpret_cast<GetInterfaceTypeFunction>(platform::GetProcAddress(library, "GetInterfaceType"));
-  // A library of another plug-in kind would be called through the wrong
-  // interface: only one that says it is of the kind asked for is used.
-  void* object = (getInterface && getType && getType() == kind) ? getInterface() : nullptr;
+  // A library of another plug-in kind or interface version would be called
+  // through the wrong interface: only one that says it is of the kind and
+  // version asked for is used.
+  std::string refusal = Refusal(file, library, kind);
+  void* object = nullptr;
+  if (refusal.empty()) {
+    object = reinterpret_cast<GetInterfaceFunction>(platform::GetProcAddress(library, "GetInterface"))();
+    if (!object) refusal = "it gave no object";
+  }
   if (!object) {
-    if (failure) *failure = getInterface && getType && getType() == kind ? "it gave no object" : "not a plug-in of this kind";
+    if (failure) *failure = refusal;
     platform::FreeLibrary(library);
     return nullptr;
   }

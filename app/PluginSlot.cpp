@@ -50,7 +50,7 @@ void PluginSlot<T>::Unload() {
 
 template <typename T>
 void PluginSlot<T>::Empty(bool withdrawFirst) {
-  IEnvironment& environment = IEnvironment::Instance();
+  IEnvironment& environment = ProgramEnvironment();
   if (withdrawFirst) environment.RemoveService(kind_.service);
   if (object_) kind_.release(*object_);
   if (!withdrawFirst) environment.RemoveService(kind_.service);
@@ -60,7 +60,7 @@ void PluginSlot<T>::Empty(bool withdrawFirst) {
 
 template <typename T>
 void PluginSlot<T>::Register() {
-  IEnvironment::Instance().SetService(kind_.service, kind_.serviceOf(*object_));
+  ProgramEnvironment().SetService(kind_.service, kind_.serviceOf(*object_));
 }
 
 // The application's plug-ins.

@@ -43,11 +43,11 @@ class PluginSlotTest : public ::testing::Test {
  protected:
   void SetUp() override {
     journal.clear();
-    IEnvironment::Instance().SetService("SlotTestObserver", &observer);
+    ProgramEnvironment().SetService("SlotTestObserver", &observer);
   }
   void TearDown() override {
     if (slot) slot->Release();
-    IEnvironment::Instance().RemoveService("SlotTestObserver");
+    ProgramEnvironment().RemoveService("SlotTestObserver");
   }
 
   PluginSlot<IRenderer2d>& Make(const KindCase& kind = {}) {
@@ -180,7 +180,7 @@ TEST_F(PluginSlotTest, ReleaseEmptiesTheSlotOfTheFallBackToo) {
 TEST_F(PluginSlotTest, UnloadDropsTheLibrarysObjectUnreleasedAndKeepsAFallBack) {
   PluginSlot<IRenderer2d>& plugins = Make({.withFallBack = true});
   ASSERT_NE(plugins.Switch(Library, Steps()), nullptr);
-  IEnvironment::Instance().RemoveService(Service);  // no one may reach the object once its library is gone
+  ProgramEnvironment().RemoveService(Service);  // no one may reach the object once its library is gone
   journal.clear();
   plugins.Unload();
   EXPECT_TRUE(journal.empty());

@@ -10,8 +10,8 @@
 // milliseconds (0 or negative: no limit). A channel of -1 means "every
 // channel" for the controls and "any free channel" for playback. A group tag
 // of -1 means every channel.
-#include "app/Service.h"
 #include "assets/AssetManager.h"
+#include "base/Service.h"
 
 namespace platform {
 class Window;

@@ -1,6 +1,6 @@
 #include "app/SubclassManager.h"
 
-#include "app/log/Log.h"
+#include "base/Log.h"
 #include "platform/Window.h"
 
 namespace corvane {

@@ -9,7 +9,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "app/Service.h"
+#include "base/Service.h"
 
 namespace platform {
 class Window;

@@ -3,8 +3,8 @@
 #include "app/CommandLine.h"
 #include "app/Environment.h"
 #include "app/PluginKinds.h"
-#include "app/log/Log.h"
 #include "assets/AssetManager.h"
+#include "base/Log.h"
 #include "imaging/Format.h"
 #include "platform/BuiltinFont.h"
 #include "platform/Paint.h"
@@ -24,7 +24,7 @@ CTesselApp2d::CTesselApp2d()
       sound_(SoundPluginKind()),
       music_(MusicPluginKind()),
       input_(InputPluginKind()) {
-  IEnvironment& environment = IEnvironment::Instance();
+  IEnvironment& environment = ProgramEnvironment();
   environment.SetService("AssetLoader", &CAssetManager::Instance());
   environment.SetService("GlobalRegistry", &registry_);
   environment.SetService("GlobalQueue", &CEventQueue::Instance());
@@ -51,7 +51,7 @@ CTesselApp2d::~CTesselApp2d() {
     queue.UnregisterEvent(id);
   // The listener dies with this object whether or not the loop ran.
   queue.RemoveListener(&eventListener_);
-  IEnvironment& environment = IEnvironment::Instance();
+  IEnvironment& environment = ProgramEnvironment();
   for (const char* service : {"SubclassManager", "GlobalRegistry", "GlobalQueue", "ImageLoader", "AssetLoader", "Logger"})
     environment.RemoveService(service);
   // A window still open here (the loop never ran) closes without being told:

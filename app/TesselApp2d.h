@@ -18,8 +18,8 @@
 #include "app/SoundInterface.h"
 #include "app/StateStack.h"
 #include "app/SubclassManager.h"
-#include "assets/AssetHolders.h"
 #include "platform/PictureScaling.h"
+#include "render/common/AssetHolders.h"
 
 namespace platform {
 class Window;

@@ -1,6 +1,6 @@
 #include "app/Tokenizer.h"
 
-#include "app/log/Log.h"
+#include "base/Log.h"
 #include "text/Strings.h"
 
 namespace corvane {

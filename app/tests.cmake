@@ -4,7 +4,6 @@ corvane_add_test(app_core_tests
     EventQueueTest.cpp
     CommandDispatcherTest.cpp
     StateStackTest.cpp
-    EnvironmentTest.cpp
     ConsoleTest.cpp
     SubclassManagerTest.cpp
     HighResTimerTest.cpp

@@ -1,6 +1,6 @@
 #include "assets/AssetManager.h"
 
-#include "app/log/Log.h"
+#include "base/Log.h"
 #include "text/XML.h"
 #include "text/XMLElement.h"
 

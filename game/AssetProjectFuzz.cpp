@@ -6,10 +6,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/Environment.h"
-#include "assets/AssetHolders.h"
+#include "base/ServiceRegistry.h"
+#include "imaging/Format.h"
 #include "assets/Spline.h"
 #include "platform/Window.h"
+#include "render/common/AssetHolders.h"
 #include "render/common/FontOperations.h"
 #include "render/soft/SoftRenderClass.h"
 #include "text/TestDirectory.h"
@@ -75,7 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       scratch.MakeFile("fuzz.assetproject", std::string(reinterpret_cast<const char*>(data), size));
   CAssetManager assets;
   if (!assets.LoadProject(path)) return 0;
-  IEnvironment& environment = IEnvironment::Instance();
+  static ServiceRegistry environment;
+  if (!environment.GetService("ImageLoader")) environment.SetService("ImageLoader", &ImageLoaderRegistry::Instance());
   environment.SetService("AssetLoader", &assets);
   {
     CSoftRenderClass renderer;

@@ -89,13 +89,6 @@ Autopilot Autopilot::FromSetting(const std::string& setting) {
   return pilot;
 }
 
-bool Autopilot::StartsGameFromMenu() {
-  static bool started = false;
-  const bool first = !started;
-  started = true;
-  return first;
-}
-
 PilotKeys Autopilot::Decide(const World& world, int wave, bool bannerShowing) const {
   PilotKeys keys;
   const GameObject* ship = world.player;

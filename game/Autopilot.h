@@ -1,8 +1,8 @@
 #pragma once
 // A player for demonstrations and tests: switched on by STACKRAID_AUTOPLAY,
-// it starts the game from the menu, steers under the nearest enemy, fires,
-// dodges enemy shots that fall toward the ship, skips the waves it is told
-// to, and quits from the menu once the game is over.
+// it steers under the nearest enemy, fires, dodges enemy shots that fall
+// toward the ship and skips the waves it is told to. AutopilotKeys presses
+// the keys it decides on, and starts and ends the game from the menu.
 //   STACKRAID_AUTOPLAY=1           play every wave
 //   STACKRAID_AUTOPLAY=skip=5,9    press N on waves 5 and 9
 #include <optional>
@@ -32,9 +32,6 @@ class Autopilot {
   // The keys for this frame of the play state.
   PilotKeys Decide(const World& world, int wave, bool bannerShowing) const;
   bool Skips(int wave) const { return skipped_.count(wave) != 0; }
-  // In the menu: true the first time (start the game), false afterwards
-  // (the game is over: quit).
-  static bool StartsGameFromMenu();
 
  private:
   std::set<int> skipped_;

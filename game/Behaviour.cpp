@@ -9,7 +9,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "app/log/Log.h"
+#include "base/Angles.h"
+#include "base/Log.h"
 #include "game/BehaviourRules.h"
 #include "game/GameObject.h"
 #include "game/Random.h"
@@ -61,18 +62,21 @@ constexpr float AnimationFrameSeconds = 0.5f;
 constexpr float PongLeft = 40, PongRight = 600, PongTop = 40, PongBottom = 440;
 constexpr int PongLeftward = 1, PongUpward = 2;
 
+// The swings' param1 counts hundredths of a degree.
+constexpr double RadiansPerHundredthDegree = corvane::RadiansPerDegree / 100;
+
 float Sin(double radians) { return static_cast<float>(std::sin(radians)); }
 
 void XSwing(Behaviour& b, GameObject& o, float s) {
   b.phase += s;
-  o.SetX(Sin(b.phase * b.param1 * 0.00017453291) * b.param2 + b.base);
-  o.angle = Sin(b.phase * 0.017453292) * -20;
+  o.SetX(Sin(b.phase * b.param1 * RadiansPerHundredthDegree) * b.param2 + b.base);
+  o.angle = Sin(b.phase * corvane::RadiansPerDegree) * -20;
 }
 
 void Swing8(Behaviour& b, GameObject& o, float s) {
   b.phase += s;
-  o.MoveTo(Sin(b.phase * b.param1 * 0.00017453291) * b.param2 + b.base,
-           Sin(b.phase * b.param1 * 0.00034906581) * b.param3 + b.base2);
+  o.MoveTo(Sin(b.phase * b.param1 * RadiansPerHundredthDegree) * b.param2 + b.base,
+           Sin(b.phase * b.param1 * (2 * RadiansPerHundredthDegree)) * b.param3 + b.base2);  // y at twice the rate
 }
 
 void FadeOut(GameObject& o, float dt) {
@@ -166,8 +170,8 @@ void Pong(Behaviour& b, GameObject& o, float s) {
 
 void RotateSwing(Behaviour& b, GameObject& o, float dt) {
   b.phase += dt;
-  b.base = b.param2 * std::fabs(Sin(b.phase * 0.017453292));
-  o.angle = b.param2 * Sin(b.base * b.param1 * 0.017453292);
+  b.base = b.param2 * std::fabs(Sin(b.phase * corvane::RadiansPerDegree));
+  o.angle = b.param2 * Sin(b.base * b.param1 * corvane::RadiansPerDegree);
 }
 
 void Tilt(GameObject& o, float target, float dt) { o.angle = TurnToward(o.angle, target, dt * 20); }

@@ -45,6 +45,7 @@ enum class BehaviourType : int32_t {
 struct Behaviour {
   Behaviour(BehaviourType type, int param1 = 0, int param2 = 0, int param3 = 0)
       : type(type), param1(param1), param2(param2), param3(param3) {}
+  bool operator==(const Behaviour&) const = default;
 
   BehaviourType type;
   float speed = 40;  // pixels per second for the movers

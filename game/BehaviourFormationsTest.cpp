@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Angles.h"
 #include "game/BehaviourTestWorld.h"
 #include "game/Random.h"
 #include "text/Strings.h"
@@ -411,8 +412,8 @@ TEST_F(ShootTest, ShotsGoInTheDirectionOfParam3PlusTheAngle) {
   ASSERT_EQ(Shots(), 1u);
   const GameObject& shot = *world.Objects().back();
   EXPECT_FLOAT_EQ(shot.angle, 100);
-  EXPECT_NEAR(shot.velocity.x, 300 * std::cos(190 * 0.017453292519444445), 1e-3);
-  EXPECT_NEAR(shot.velocity.y, 300 * std::sin(190 * 0.017453292519444445), 1e-3);
+  EXPECT_NEAR(shot.velocity.x, 300 * std::cos(190 * corvane::RadiansPerDegree), 1e-3);
+  EXPECT_NEAR(shot.velocity.y, 300 * std::sin(190 * corvane::RadiansPerDegree), 1e-3);
   EXPECT_EQ(shot.blocks.size(), 1u);  // the registered definition (needs ParseObjectDefinition)
   for (const PixelBlock& block : shot.blocks) EXPECT_EQ(block.hitPoints, 1);
 }

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/Angles.h"
 #include "game/BehaviourTestWorld.h"
 #include "game/Random.h"
 #include "tests/support/ViewerListener.h"
@@ -143,12 +144,12 @@ TEST_F(BehaviourTest, LeftRotateTiltsTowardMinusTenWhileMoving) {
 
 TEST_F(BehaviourTest, XSwingDefaultsToAmplitudeEighty) {
   GameObject& o = Add(300, 200, {Make(BehaviourType::XSwing, 900)});
-  Frame(o);  // phase 10: 10 * 900 * 0.00017453291 is a quarter turn
+  Frame(o);  // phase 10: 10 * 900 hundredths of a degree are a quarter turn
   EXPECT_EQ(o.behaviours[0].param2, 80);
   EXPECT_FLOAT_EQ(o.behaviours[0].base, 300);
   EXPECT_NEAR(o.GetX(), 380, 1e-3);
   EXPECT_FLOAT_EQ(o.GetY(), 200);
-  EXPECT_NEAR(o.angle, std::sin(10 * 0.017453292) * -20, 1e-5);
+  EXPECT_NEAR(o.angle, std::sin(10 * corvane::RadiansPerDegree) * -20, 1e-5);
   Frame(o);  // half a turn: back at the base
   EXPECT_NEAR(o.GetX(), 300, 1e-3);
   Frame(o);

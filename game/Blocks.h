@@ -46,6 +46,7 @@ int HitPointsOf(BlockSize size);
 
 struct PixelBlock {
   PixelBlock(float x, float y, uint32_t colour, BlockSize size);
+  bool operator==(const PixelBlock&) const = default;
 
   std::vector<Vec2> positions;  // offset from the object's centre, per animation frame
   uint32_t colour;

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/Angles.h"
 #include "game/Random.h"
 #include "game/World.h"
 
 namespace stackraid {
 
 namespace {
-constexpr double RadiansPerDegree = 0.017453292519444445;
 
 GameObject* DebrisWithBlock(Vec2 at, uint32_t colour, BlockSize size) {
   auto* debris = new GameObject(ObjectKind::Debris);
@@ -38,7 +38,7 @@ void World::Explode(const GameObject& object) {
 void World::Spark(Vec2 position, Vec2 velocity, uint32_t colour, BlockSize size, float angle) {
   if (!HasRoom()) return;
   GameObject* spark = DebrisWithBlock(position, colour, size);
-  const double a = angle * RadiansPerDegree;
+  const double a = angle * corvane::RadiansPerDegree;
   spark->velocity = {static_cast<float>(velocity.x * std::cos(a) - velocity.y * std::sin(a)),
                      static_cast<float>(velocity.x * std::sin(a) + velocity.y * std::cos(a))};
   spark->behaviours.emplace_back(BehaviourType::Gravity);

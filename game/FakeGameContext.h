@@ -92,6 +92,7 @@ class FakeGameContext final : public GameContext {
   corvane::TextureSection Section(const std::string&) const override { return {}; }
   const ObjectTypeRegistry& Types() const override { return types; }
   corvane::IInputPlugin* Input() const override { return &input; }
+  KeySource* Player() const override { return player; }
   corvane::ISoundPlugin* Sound() const override { return &sound; }
   corvane::SoundHandle* FindSound(const std::string& name) const override {
     std::unique_ptr<NamedSound>& entry = sounds_[name];
@@ -101,6 +102,7 @@ class FakeGameContext final : public GameContext {
 
   ObjectTypeRegistry types;
   mutable FakeInput input;
+  KeySource* player = nullptr;
   mutable RecordingSound sound;
 
  private:

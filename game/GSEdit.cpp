@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "app/EventQueue.h"
-#include "app/log/Log.h"
+#include "base/Log.h"
 #include "game/GameContext.h"
 #include "game/ObjectTypes.h"
 
@@ -69,20 +69,20 @@ void GSEdit::Update(float) {
   // A type without blocks has nothing to select or move.
   const int count = static_cast<int>(offsets_.size());
   if (count > 0) {
-    if (KeyPressed(game_key::One)) selected_ = (selected_ + 1) % count;
-    if (KeyPressed(game_key::Two)) selected_ = (selected_ + count - 1) % count;
+    if (KeyPressed(key::One)) selected_ = (selected_ + 1) % count;
+    if (KeyPressed(key::Two)) selected_ = (selected_ + count - 1) % count;
     Offset& offset = offsets_[static_cast<size_t>(selected_)];
-    if (KeyPressed(game_key::Left)) --offset.dx;
-    if (KeyPressed(game_key::Right)) ++offset.dx;
-    if (KeyPressed(game_key::Up)) --offset.dy;
-    if (KeyPressed(game_key::Down)) ++offset.dy;
+    if (KeyPressed(key::Left)) --offset.dx;
+    if (KeyPressed(key::Right)) ++offset.dx;
+    if (KeyPressed(key::Up)) --offset.dy;
+    if (KeyPressed(key::Down)) ++offset.dy;
   }
-  if (KeyPressed(game_key::D)) WriteFrameRows();
+  if (KeyPressed(key::D)) WriteFrameRows();
   // + goes on to the next type and - back, on the keypad or beside the
   // digits (where + is the = key).
-  if (KeyPressed(game_key::KeypadPlus) || KeyPressed(game_key::Equals)) NextType();
-  else if (KeyPressed(game_key::KeypadMinus) || KeyPressed(game_key::Minus)) PreviousType();
-  if (KeyPressed(game_key::Escape)) corvane::CEventQueue::Instance().PostEvent("App.ChangeState", "GSMenu");
+  if (KeyPressed(key::KeypadPlus) || KeyPressed(key::Equals)) NextType();
+  else if (KeyPressed(key::KeypadMinus) || KeyPressed(key::Minus)) PreviousType();
+  if (KeyPressed(key::Escape)) corvane::CEventQueue::Instance().PostEvent("App.ChangeState", "GSMenu");
 }
 
 void GSEdit::Render(corvane::IRenderer2d* renderer) {

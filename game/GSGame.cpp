@@ -4,7 +4,7 @@
 
 #include "app/EventQueue.h"
 #include "app/SoundInterface.h"
-#include "app/log/Log.h"
+#include "base/Log.h"
 #include "game/Collision.h"
 #include "game/GameContext.h"
 #include "game/ObjectTypes.h"
@@ -40,7 +40,6 @@ void GSGame::Init() {
   collisionHold_ = 0;
   fireCooldown_ = 0;
   wave_ = 1;
-  autopilot_ = Autopilot::FromEnvironment();
   world_.LoadLevel(wave_);
   SetUpPlayer();
   StartWave();
@@ -105,12 +104,11 @@ bool GSGame::AdvanceWave(bool clearWorld) {
 }
 
 void GSGame::Update(float dt) {
-  if (KeyPressed(game_key::Escape)) {
+  if (KeyPressed(key::Escape)) {
     BackToMenu();
     return;
   }
-  const PilotKeys pilot = autopilot_ ? autopilot_->Decide(world_, wave_, bannerTimer_ > 0) : PilotKeys{};
-  if (KeyPressed(game_key::N) || pilot.skip) {
+  if (KeyPressed(key::N)) {
     if (world_.player && !AdvanceWave(true)) return;
     StartWave();
     HoldForBanner();
@@ -122,7 +120,7 @@ void GSGame::Update(float dt) {
     if (bannerTimer_ <= 0) EndBanner();
   }
   if (fireCooldown_ > 0) fireCooldown_ = std::max(0.0f, fireCooldown_ - dt);
-  ControlPlayer(dt, pilot);
+  ControlPlayer(dt);
 
   stepAccumulator_ += dt;
   while (stepAccumulator_ >= World::StepSeconds) {
@@ -162,7 +160,7 @@ void GSGame::EndBanner() {
   for (GameObject* object : world_.Objects()) object->sleeping = false;
 }
 
-void GSGame::ControlPlayer(float dt, const PilotKeys& pilot) {
+void GSGame::ControlPlayer(float dt) {
   GameObject* player = world_.player;
   if (!player) return;
   if (player->cannons.empty() && noCannonTimer_ > 0) {
@@ -173,9 +171,9 @@ void GSGame::ControlPlayer(float dt, const PilotKeys& pilot) {
     }
   }
   player->acceleration = {};
-  if (KeyHeld(game_key::Left) || pilot.left) player->acceleration.x -= 1000;
-  if (KeyHeld(game_key::Right) || pilot.right) player->acceleration.x += 1000;
-  if (bannerTimer_ == 0 && fireCooldown_ == 0 && (KeyHeld(game_key::Space) || pilot.fire)) {
+  if (KeyHeld(key::Left)) player->acceleration.x -= 1000;
+  if (KeyHeld(key::Right)) player->acceleration.x += 1000;
+  if (bannerTimer_ == 0 && fireCooldown_ == 0 && KeyHeld(key::Space)) {
     fireCooldown_ = FireCooldownSeconds;
     if (world_.Fire(*player, "playershot", 200, player->angle + 180, 1)) PlaySound("Fire", 2);
   }

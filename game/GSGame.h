@@ -1,11 +1,9 @@
 #pragma once
 // The play state: the player's ship, the waves of the level files with
 // their banners, firing, physics, collisions, score and sounds.
-#include <optional>
 #include <vector>
 
 #include "app/StateStack.h"
-#include "game/Autopilot.h"
 #include "game/SoundChannels.h"
 #include "game/World.h"
 
@@ -46,7 +44,7 @@ class GSGame : public corvane::GameState, public WorldHost {
   void SetUpPlayer();
   // The banner is over: its letters burst and the wave's objects wake.
   void EndBanner();
-  void ControlPlayer(float dt, const PilotKeys& pilot);
+  void ControlPlayer(float dt);
   // Loads the next wave with the player carried over; false (and back to
   // the menu) when there is none.
   bool AdvanceWave(bool clearWorld);
@@ -63,7 +61,6 @@ class GSGame : public corvane::GameState, public WorldHost {
   SoundChannels channels_;
   float fireCooldown_ = 0;
   float noCannonTimer_ = NoCannonSeconds;
-  std::optional<Autopilot> autopilot_;
 };
 
 }  // namespace stackraid

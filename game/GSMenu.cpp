@@ -1,7 +1,6 @@
 #include "game/GSMenu.h"
 
 #include "app/EventQueue.h"
-#include "game/Autopilot.h"
 #include "game/GameContext.h"
 #include "game/ObjectTypes.h"
 #include "text/Strings.h"
@@ -28,13 +27,12 @@ void GSMenu::Init() {
     if (block.kind == BlockKind::Cannon1 || block.kind == BlockKind::Cannon2) eagle_->cannons.push_back(&block);
   }
   world_.AddObject(eagle_);
-  autoplay_ = Autopilot::FromEnvironment().has_value();
 }
 
 void GSMenu::Update(float dt) {
-  if (KeyHeld(game_key::Left)) eagle_->angle -= TurnDegreesPerSecond * dt;
-  if (KeyHeld(game_key::Right)) eagle_->angle += TurnDegreesPerSecond * dt;
-  if (KeyPressed(game_key::Space)) {
+  if (KeyHeld(key::Left)) eagle_->angle -= TurnDegreesPerSecond * dt;
+  if (KeyHeld(key::Right)) eagle_->angle += TurnDegreesPerSecond * dt;
+  if (KeyPressed(key::Space)) {
     eagle_->fireDirectionOffset = 180;  // shots leave upwards at angle 0
     world_.Fire(*eagle_, "enemyshot1", 120, eagle_->angle, 1);
   }
@@ -44,20 +42,15 @@ void GSMenu::Update(float dt) {
     const char* state;
   };
   corvane::CEventQueue& events = corvane::CEventQueue::Instance();
-  if (autoplay_) {
-    autoplay_ = false;
-    if (Autopilot::StartsGameFromMenu()) events.PostEvent("App.ChangeState", "GSGame");
-    else events.PostEvent("App.ShutDown", 0, 0, 0, 0);
-  }
   bool switched = false;
-  for (const StateKey& entry : {StateKey{game_key::P, "GSShipChooser"}, StateKey{game_key::E, "GSEdit"},
-                                StateKey{game_key::S, "GSShipBuilder"}, StateKey{game_key::C, "GSGame"}}) {
+  for (const StateKey& entry : {StateKey{key::P, "GSShipChooser"}, StateKey{key::E, "GSEdit"},
+                                StateKey{key::S, "GSShipBuilder"}, StateKey{key::C, "GSGame"}}) {
     if (!switched && KeyPressed(entry.key)) {
       events.PostEvent("App.ChangeState", entry.state);
       switched = true;
     }
   }
-  if (!switched && KeyPressed(game_key::Escape)) events.PostEvent("App.ShutDown", 0, 0, 0, 0);
+  if (!switched && KeyPressed(key::Escape)) events.PostEvent("App.ShutDown", 0, 0, 0, 0);
   // No physics in the menu: everything flies on at its velocity, forever.
   for (GameObject* object : world_.Objects()) object->MoveBy(dt * object->velocity.x, dt * object->velocity.y);
 }

@@ -22,7 +22,6 @@ class GSMenu : public corvane::GameState {
  private:
   World world_;
   GameObject* eagle_ = nullptr;  // owned by the world
-  bool autoplay_ = false;        // the autopilot still has to choose
 };
 
 }  // namespace stackraid

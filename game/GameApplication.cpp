@@ -1,6 +1,8 @@
 #include "game/GameApplication.h"
 
 #include <ctime>
+#include <optional>
+#include <utility>
 
 #include "app/ClassFactory.h"
 #include "app/ScriptedRun.h"
@@ -37,6 +39,8 @@ bool GameApplication::InitInstance() {
   // A scripted run keeps the seed it was given, so it plays the same way.
   SeedRandom(corvane::SeedFromEnvironment().value_or(static_cast<unsigned>(std::time(nullptr))));
   types_.LoadObjectTypes();
+  if (std::optional<Autopilot> pilot = Autopilot::FromEnvironment())
+    autopilot_ = std::make_unique<AutopilotKeys>(std::move(*pilot), *this);
   corvane::FactoryObject* menu = corvane::ClassFactory::Instance().CreateByName("GSMenu");
   PushState(static_cast<corvane::GameState*>(menu));
   return CTesselApp2d::InitInstance();
@@ -52,6 +56,9 @@ void GameApplication::Render(corvane::IRenderer2d* renderer) {
   for (corvane::GameState* state : States()) state->Render(renderer);
 }
 
-void GameApplication::Update(float) {}
+// Runs after every state's frame.
+void GameApplication::Update(float) {
+  if (autopilot_) autopilot_->EndFrame();
+}
 
 }  // namespace stackraid

@@ -1,7 +1,10 @@
 #pragma once
 // Stackraid's application class: the framework's application with the
 // game's asset project, object types and states.
+#include <memory>
+
 #include "app/TesselApp2d.h"
+#include "game/AutopilotKeys.h"
 #include "game/GameContext.h"
 #include "game/ObjectTypes.h"
 
@@ -12,7 +15,8 @@ class GameApplication : public corvane::CTesselApp2d, public GameContext {
   GameApplication();
   ~GameApplication() override;
 
-  // Seeds the random numbers, reads the object types, starts at the menu.
+  // Seeds the random numbers, reads the object types, seats the autopilot
+  // when STACKRAID_AUTOPLAY asks for it, starts at the menu.
   bool InitInstance() override;
   void ExitInstance() override;
   void Render(corvane::IRenderer2d* renderer) override;
@@ -29,11 +33,13 @@ class GameApplication : public corvane::CTesselApp2d, public GameContext {
   }
   const ObjectTypeRegistry& Types() const override { return types_; }
   corvane::IInputPlugin* Input() const override { return GetStateInput(); }
+  KeySource* Player() const override { return autopilot_.get(); }
   corvane::ISoundPlugin* Sound() const override { return CTesselApp2d::GetSound(); }
   corvane::SoundHandle* FindSound(const std::string& name) const override { return CTesselApp2d::GetSound(name); }
 
  private:
   ObjectTypeRegistry types_;
+  std::unique_ptr<AutopilotKeys> autopilot_;
 };
 
 // Makes the game's states known to the class factory by name.

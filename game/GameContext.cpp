@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "app/PluginInterfaces.h"
+#include "game/KeySource.h"
 
 namespace stackraid {
 
@@ -17,14 +18,17 @@ GameContext& Game() {
 
 void SetGame(GameContext* context) { current = context; }
 
+// The other player is asked first, so that it hears every question.
 bool KeyHeld(int key) {
+  KeySource* player = Game().Player();
   corvane::IInputPlugin* input = Game().Input();
-  return input && input->IsKeyDown(key);
+  return (player && player->Held(key)) || (input && input->IsKeyDown(key));
 }
 
 bool KeyPressed(int key) {
+  KeySource* player = Game().Player();
   corvane::IInputPlugin* input = Game().Input();
-  return input && input->WasKeyPressed(key);
+  return (player && player->Pressed(key)) || (input && input->WasKeyPressed(key));
 }
 
 }  // namespace stackraid

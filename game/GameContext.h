@@ -1,9 +1,10 @@
 #pragma once
 // What the game's states need of the running program: the object types,
-// the block sections, the keyboard and the sounds. The application provides
+// the block sections, the keys and the sounds. The application provides
 // it; tests may put their own in its place.
 #include <string>
 
+#include "base/KeyCodes.h"
 #include "game/BlockDrawing.h"
 
 namespace corvane {
@@ -14,14 +15,18 @@ class SoundHandle;
 
 namespace stackraid {
 
+class KeySource;
 class ObjectTypeRegistry;
 
 class GameContext : public SectionSource {
  public:
   virtual const ObjectTypeRegistry& Types() const = 0;
-  // The keys the states read; null while the program has no input, or
+  // The keyboard the states read; null while the program has no input, or
   // while the console takes every key.
   virtual corvane::IInputPlugin* Input() const = 0;
+  // A player pressing keys along with the keyboard, such as the autopilot;
+  // null when there is none.
+  virtual KeySource* Player() const = 0;
   virtual corvane::ISoundPlugin* Sound() const = 0;
   // The sound asset of that name, or null.
   virtual corvane::SoundHandle* FindSound(const std::string& name) const = 0;
@@ -31,29 +36,10 @@ class GameContext : public SectionSource {
 GameContext& Game();
 void SetGame(GameContext* context);
 
-// Scan codes of the keys the states read.
-namespace game_key {
-constexpr int Escape = 1;
-constexpr int One = 2;
-constexpr int Two = 3;
-constexpr int E = 18;
-constexpr int P = 25;
-constexpr int S = 31;
-constexpr int D = 32;
-constexpr int C = 46;
-constexpr int N = 49;
-constexpr int Space = 57;
-constexpr int Minus = 12;
-constexpr int Equals = 13;  // the main keyboard's + key
-constexpr int KeypadMinus = 74;
-constexpr int KeypadPlus = 78;
-constexpr int Up = 200;
-constexpr int Left = 203;
-constexpr int Right = 205;
-constexpr int Down = 208;
-}  // namespace game_key
+namespace key = corvane::key;
 
-// Key queries that answer false while there is no input plug-in.
+// Key queries: down or pressed on the keyboard or by the other player.
+// The keyboard counts only while there is an input plug-in.
 bool KeyHeld(int key);
 bool KeyPressed(int key);
 

@@ -5,10 +5,11 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/Angles.h"
+
 namespace stackraid {
 
 namespace {
-constexpr double RadiansPerDegree = 0.017453292519444445;
 
 void Erase(std::vector<GameObject*>& list, const GameObject* object) {
   list.erase(std::remove(list.begin(), list.end(), object), list.end());
@@ -17,40 +18,18 @@ void Erase(std::vector<GameObject*>& list, const GameObject* object) {
 bool IsCannon(BlockKind kind) { return kind == BlockKind::Cannon1 || kind == BlockKind::Cannon2; }
 }  // namespace
 
-GameObject::GameObject(ObjectKind kind) : kind(kind) {}
+GameObject::GameObject(ObjectKind objectKind) { kind = objectKind; }
 
-GameObject::GameObject(const GameObject& other) { *this = other; }
+GameObject::GameObject(const GameObject& other) : GameObjectData(other) { PointCannonsLike(other); }
 
 GameObject& GameObject::operator=(const GameObject& other) {
   if (this == &other) return *this;
-  position = other.position;
-  kind = other.kind;
-  blocks = other.blocks;
-  removedBlocks = other.removedBlocks;
-  initialBlockCount = other.initialBlockCount;
-  frame = other.frame;
-  heartCount = other.heartCount;
-  killPercentage = other.killPercentage;
-  startPosition = other.startPosition;
-  acceleration = other.acceleration;
-  velocity = other.velocity;
-  angle = other.angle;
-  fireDirectionOffset = other.fireDirectionOffset;
-  alpha = other.alpha;
-  inertia = other.inertia;
-  removedWhenOffScreen = other.removedWhenOffScreen;
-  dead = other.dead;
-  name = other.name;
-  behaviours = other.behaviours;
-  groupMembers = other.groupMembers;
-  attached = other.attached;
-  parent = other.parent;
-  groupId = other.groupId;
-  extras = other.extras;
-  sleeping = other.sleeping;
-  radius = other.radius;
-  // The cannons are the other object's blocks: point to the same blocks of
-  // this copy instead.
+  GameObjectData::operator=(other);
+  PointCannonsLike(other);
+  return *this;
+}
+
+void GameObject::PointCannonsLike(const GameObject& other) {
   cannons.clear();
   for (const PixelBlock* cannon : other.cannons) {
     auto mine = blocks.begin();
@@ -58,7 +37,6 @@ GameObject& GameObject::operator=(const GameObject& other) {
       if (&*theirs == cannon) cannons.push_back(&*mine);
     }
   }
-  return *this;
 }
 
 GameObject::~GameObject() { Unlink(); }
@@ -160,7 +138,7 @@ Vec2 GameObject::FramePosition(const PixelBlock& block) const {
 
 Vec2 GameObject::RotatedOffset(const PixelBlock& block) const {
   const Vec2 offset = FramePosition(block);
-  const double a = angle * RadiansPerDegree;
+  const double a = angle * corvane::RadiansPerDegree;
   const double c = std::cos(a), s = std::sin(a);
   return {static_cast<float>(offset.x * c - offset.y * s), static_cast<float>(offset.y * c + offset.x * s)};
 }

@@ -2,23 +2,22 @@
 // Anything that moves or is drawn in the game: a picture of blocks around a
 // centre, with its movement, its behaviours and its links to a group, to
 // objects attached to it and to a parent.
-#include <list>
-#include <string>
 #include <vector>
 
-#include "game/Behaviour.h"
 #include "game/Blocks.h"
+#include "game/GameObjectData.h"
 
 namespace stackraid {
 
 class World;
 
-class GameObject {
+// Every field but the cannons belongs in GameObjectData, which a copy
+// takes whole.
+class GameObject : public GameObjectData {
  public:
-  using BlockList = std::list<PixelBlock>;  // a list: cannons point into it
-
   explicit GameObject(ObjectKind kind = ObjectKind::None);
-  // A copy has every field; its cannons point to its own blocks.
+  // A copy has every field, the links to other objects included; its
+  // cannons point to its own blocks.
   GameObject(const GameObject& other);
   GameObject& operator=(const GameObject& other);
   // Leaves every group, attachment and parent link that points to it, so
@@ -63,35 +62,13 @@ class GameObject {
   // fewer positions).
   Vec2 FramePosition(const PixelBlock& block) const;
 
-  Vec2 position;
-  ObjectKind kind;
-  BlockList blocks;                        // the live blocks, in creation order
-  std::vector<PixelBlock> removedBlocks;   // destroyed blocks, for regrowing
-  int initialBlockCount = 0;
-  int frame = 0;  // animation frame: index into every block's positions
-  int heartCount = 0;
-  int killPercentage = 0;
-  Vec2 startPosition;
-  Vec2 acceleration;
-  Vec2 velocity;  // pixels per second
-  float angle = 0;  // degrees
-  float fireDirectionOffset = 0;
-  float alpha = 255;
-  bool inertia = false;
-  bool removedWhenOffScreen = true;
-  bool dead = false;
-  std::string name;
-  std::vector<Behaviour> behaviours;
-  std::vector<GameObject*> groupMembers;  // the whole group, this object included
-  std::vector<GameObject*> attached;      // objects that move with this one
-  GameObject* parent = nullptr;
-  int groupId = -1;  // -1: no group
-  std::vector<std::string> extras;         // object types destroyed blocks may drop
-  std::vector<PixelBlock*> cannons;        // blocks of this object shots start from
-  bool sleeping = false;
-  float radius = 1;
+  // Blocks of this object shots start from. Not part of GameObjectData: a
+  // copy points them to its own blocks.
+  std::vector<PixelBlock*> cannons;
 
  private:
+  // The cannons of `other`, as the blocks at the same places in this copy.
+  void PointCannonsLike(const GameObject& other);
   void Unlink();
 };
 

@@ -238,25 +238,57 @@ TEST(GameObjectTest, ClearBlocksEmptiesBlocksAndCannonsButKeepsTheRemovedBlocks)
   EXPECT_EQ(object.removedBlocks.size(), 1u);
 }
 
+// A copy, constructed or assigned over another object, equals the original
+// in every field but the cannons, links included, and its cannons are its
+// own blocks at the places of the original's.
 TEST(GameObjectTest, ACopyHasEveryFieldAndItsCannonsPointToItsOwnBlocks) {
+  GameObject groupMate, parent, child;
   GameObject original(ObjectKind::Enemy);
   original.blocks.push_back(Block(0, 0));
   original.blocks.push_back(Block(6, 0, BlockSize::Tiny, BlockKind::Cannon1));
   original.cannons.push_back(&original.blocks.back());
-  original.heartCount = 2;
+  original.blocks.push_back(Block(0, 6, BlockSize::Small, BlockKind::Heart));
+  original.RemoveBlock(std::prev(original.blocks.end()));
+  original.behaviours.emplace_back(BehaviourType::XSwing, 40, 60);
+  original.MoveTo(30, 40);
+  original.startPosition = {1, 2};
+  original.acceleration = {3, 4};
+  original.velocity = {5, 6};
+  original.initialBlockCount = 3;
+  original.frame = 1;
+  original.killPercentage = 50;
+  original.angle = 33;
+  original.fireDirectionOffset = 180;
+  original.alpha = 100;
+  original.inertia = original.dead = original.sleeping = true;
+  original.removedWhenOffScreen = false;
   original.name = "boss";
   original.extras = {"gem"};
   original.radius = 12;
+  Group({&original, &groupMate});
+  Attach(parent, original);
+  Attach(original, child);
 
-  const GameObject copy(original);
-  EXPECT_EQ(copy.kind, ObjectKind::Enemy);
-  EXPECT_EQ(copy.blocks.size(), 2u);
-  EXPECT_EQ(copy.heartCount, 2);
-  EXPECT_EQ(copy.name, "boss");
-  EXPECT_EQ(copy.extras, std::vector<std::string>{"gem"});
-  EXPECT_FLOAT_EQ(copy.radius, 12);
-  ASSERT_EQ(copy.cannons.size(), 1u);
-  EXPECT_EQ(copy.cannons[0], &copy.blocks.back());
+  GameObject constructed(original);
+  GameObject assigned(ObjectKind::Shot);
+  assigned.blocks.push_back(Block(9, 9, BlockSize::Tiny, BlockKind::Cannon2));
+  assigned.cannons.push_back(&assigned.blocks.back());
+  assigned = original;
+
+  for (const GameObject* copy : {&constructed, &assigned}) {
+    EXPECT_TRUE(static_cast<const GameObjectData&>(*copy) == original) << "a field differs from the original's";
+    ASSERT_EQ(copy->cannons.size(), 1u);
+    EXPECT_EQ(copy->cannons[0], &*std::next(copy->blocks.begin()));
+  }
+}
+
+TEST(GameObjectTest, AnObjectAssignedToItselfKeepsItsCannons) {
+  GameObject object;
+  object.blocks.push_back(Block(0, 0, BlockSize::Tiny, BlockKind::Cannon1));
+  object.cannons.push_back(&object.blocks.front());
+  GameObject& same = object;
+  object = same;
+  EXPECT_EQ(object.cannons, std::vector<PixelBlock*>{&object.blocks.front()});
 }
 
 // ---------------------------------------------------------------------------

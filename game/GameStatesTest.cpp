@@ -27,7 +27,6 @@ namespace {
 using test::ChangeState;
 using test::PostedEvent;
 using Keys = std::set<int>;
-namespace key = game_key;
 
 std::vector<GameObject*> OfKind(const World& world, ObjectKind kind) {
   std::vector<GameObject*> found;

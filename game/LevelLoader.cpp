@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/log/Log.h"
+#include "base/Log.h"
 #include "game/FileNumbers.h"
 #include "game/ObjectTypes.h"
 #include "game/Random.h"

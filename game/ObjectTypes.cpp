@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/log/Log.h"
+#include "base/Log.h"
 #include "text/DiskFile.h"
 #include "text/Paths.h"
 #include "text/Strings.h"

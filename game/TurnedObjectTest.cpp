@@ -6,7 +6,8 @@
 #include <cmath>
 #include <string>
 
-#include "app/Environment.h"
+#include "base/Angles.h"
+#include "base/ServiceRegistry.h"
 #include "game/BlockDrawing.h"
 #include "game/GameObject.h"
 #include "platform/Window.h"
@@ -37,7 +38,7 @@ class TurnedObjectTest : public ::testing::Test {
     window = platform::CreateAppWindow("Turned", 640, 480, platform::style::Visible,
                                                 platform::DefWindowProc, nullptr);
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(renderer.Create(640, 480, 32, window, false, &corvane::IEnvironment::Instance()));
+    ASSERT_TRUE(renderer.Create(640, 480, 32, window, false, &environment));
   }
   void TearDown() override {
     renderer.Destroy();
@@ -54,6 +55,7 @@ class TurnedObjectTest : public ::testing::Test {
   bool Lit(int x, int y) const { return (renderer.Page().GetPixel(x, y) & 0xFFFFFF) != 0; }
 
   platform::Window* window = nullptr;
+  corvane::ServiceRegistry environment;
   corvane::CSoftRenderClass renderer;
 };
 
@@ -85,7 +87,7 @@ TEST_F(TurnedObjectTest, TurnedObjectStaysWholeWithStraightEdges) {
       object.angle = angle;
       renderer.FillRect(0, 0, 640, 480, 0xFF000000);
       DrawObject(renderer, sections, object);
-      const double radians = angle * 3.14159265358979 / 180;
+      const double radians = angle * corvane::RadiansPerDegree;
       const double ux = std::cos(radians), uy = std::sin(radians);
       int holes = 0, outside = 0;
       for (int y = 140; y < 340; ++y) {

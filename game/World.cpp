@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/log/Log.h"
+#include "base/Angles.h"
+#include "base/Log.h"
 #include "game/BlockDrawing.h"
 #include "game/ObjectTypes.h"
 
 namespace stackraid {
 
 namespace {
-constexpr double RadiansPerDegree = 0.017453292519444445;
 
 // Off-screen limits of the fixed step.
 constexpr float LeftLimit = -100, RightLimit = 740, TopLimit = -100, BottomLimit = 580;
@@ -150,8 +150,8 @@ void World::DrawWorld(corvane::IRenderer2d& renderer, const SectionSource& secti
       const Vec2 offset = object->RotatedOffset(block);
       const double d = b * std::sqrt(offset.x * offset.x + offset.y * offset.y) + b * 70;
       const Vec2 base = object->FramePosition(block);
-      const double turn = (d + object->angle) * RadiansPerDegree;
-      const double spiral = (d + drawAngle) * RadiansPerDegree;
+      const double turn = (d + object->angle) * corvane::RadiansPerDegree;
+      const double spiral = (d + drawAngle) * corvane::RadiansPerDegree;
       const Vec2 at{static_cast<float>(object->position.x + base.x * std::cos(turn) - base.y * std::sin(turn) +
                                        160 * b * std::cos(spiral)),
                     static_cast<float>(object->position.y + base.y * std::cos(turn) + base.x * std::sin(turn) +
@@ -168,7 +168,7 @@ bool World::Fire(GameObject& shooter, const std::string& name, float speed, floa
   }
   if (shooter.cannons.empty()) return false;
   const float course = direction + shooter.fireDirectionOffset;
-  const double t = (90 + course) * RadiansPerDegree;
+  const double t = (90 + course) * corvane::RadiansPerDegree;
   for (const PixelBlock* cannon : shooter.cannons) {
     if (!HasRoom()) break;
     GameObject* shot = types_.SpawnObject(name, 0xFFFFFF00, 0);

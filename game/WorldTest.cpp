@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/Angles.h"
 #include "game/BlockDrawing.h"
 #include "game/ObjectTypes.h"
 #include "tests/support/RecordingRenderer.h"
@@ -22,7 +23,6 @@
 namespace stackraid {
 namespace {
 
-constexpr double RadiansPerDegree = 0.017453292519444445;
 
 using test::SoundRecorder;
 using Sound = std::pair<std::string, int>;
@@ -603,11 +603,11 @@ TEST_F(WorldFixture, SleepingObjectsFlyInWhileTheIntroTimerIsAboveTwo) {
 
   // The expected fly-in placement, worked out in doubles.
   const double b = 3.5 - 2;
-  const double a = object->angle * RadiansPerDegree;
+  const double a = object->angle * corvane::RadiansPerDegree;
   const double rx = 6 * std::cos(a) + 12 * std::sin(a), ry = -12 * std::cos(a) + 6 * std::sin(a);
   const double drawAngle = 10 - 30;
   const double d = b * std::sqrt(rx * rx + ry * ry) + b * 70;
-  const double turn = (d + 30) * RadiansPerDegree, spiral = (d + drawAngle) * RadiansPerDegree;
+  const double turn = (d + 30) * corvane::RadiansPerDegree, spiral = (d + drawAngle) * corvane::RadiansPerDegree;
   const double x = 320 + 6 * std::cos(turn) + 12 * std::sin(turn) + 160 * b * std::cos(spiral);
   const double y = 240 - 12 * std::cos(turn) + 6 * std::sin(turn) + 160 * b * std::sin(spiral);
 

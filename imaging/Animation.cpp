@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/log/Log.h"
+#include "base/Log.h"
 #include "text/DiskFile.h"
 
 namespace corvane {

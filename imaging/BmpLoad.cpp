@@ -3,7 +3,7 @@
 #include <limits>
 #include <utility>
 
-#include "app/log/Log.h"
+#include "base/Log.h"
 #include "imaging/BmpRunLength.h"
 #include "imaging/FormatBMP.h"
 #include "imaging/FormatSupport.h"

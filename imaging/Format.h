@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Service.h"
 #include "imaging/ImageData.h"
+#include "imaging/ImageLoader.h"
 
 namespace corvane {
 
@@ -49,7 +49,7 @@ class CFormat {
   static bool HasExtension(const std::string& path, const char* extension);
 };
 
-class ImageLoaderRegistry : public IService {
+class ImageLoaderRegistry final : public IImageLoader {
  public:
   // The one registry of the process, created on first use with the built-in
   // formats registered; it lives to process exit.
@@ -58,8 +58,9 @@ class ImageLoaderRegistry : public IService {
   // Stores or replaces the format under its name.
   void Register(const std::string& name, CFormat* format);
   // Tries the formats in name order; the first image one of them loads wins,
-  // and that format is stored in *format when asked for.
-  std::unique_ptr<ImageData> FindAndLoad(const std::string& path, CFormat** format = nullptr);
+  // and that format is stored in *format.
+  std::unique_ptr<ImageData> FindAndLoad(const std::string& path, CFormat** format);
+  std::unique_ptr<ImageData> FindAndLoad(const std::string& path) override { return FindAndLoad(path, nullptr); }
   // Name -> format, ordered by name.
   const std::map<std::string, CFormat*>& Formats() const { return formats_; }
 

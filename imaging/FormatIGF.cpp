@@ -3,7 +3,7 @@
 #include <cinttypes>
 #include <utility>
 
-#include "app/log/Log.h"
+#include "base/Log.h"
 #include "imaging/Animation.h"
 #include "imaging/FormatSupport.h"
 #include "imaging/Image.h"

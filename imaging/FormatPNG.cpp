@@ -8,7 +8,7 @@
 #include <cstring>
 #include <utility>
 
-#include "app/log/Log.h"
+#include "base/Log.h"
 #include "imaging/FormatSupport.h"
 #include "imaging/Palette.h"
 

@@ -6,7 +6,7 @@
 #include <limits>
 #include <utility>
 
-#include "app/log/Log.h"
+#include "base/Log.h"
 #include "imaging/ImageData.h"
 #include "imaging/Palette.h"
 #include "text/DiskFile.h"

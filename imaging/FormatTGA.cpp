@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "app/log/Log.h"
+#include "base/Log.h"
 #include "imaging/FormatSupport.h"
 #include "imaging/Palette.h"
 #include "text/DiskFile.h"

@@ -5,7 +5,7 @@
 #include <limits>
 #include <new>
 
-#include "app/log/Log.h"
+#include "base/Log.h"
 #include "imaging/ImageData.h"
 #include "imaging/Palette.h"
 #include "text/DiskFile.h"

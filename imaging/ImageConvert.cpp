@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "app/log/Log.h"
+#include "base/Log.h"
 #include "imaging/ImageData.h"
 #include "imaging/Palette.h"
 #include "imaging/PixelRows.h"

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/log/Log.h"
+#include "base/Log.h"
 
 namespace corvane {
 

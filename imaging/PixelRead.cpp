@@ -1,5 +1,5 @@
 // Reading single pixels: as 0xAARRGGBB or as the stored value.
-#include "app/log/Log.h"
+#include "base/Log.h"
 #include "imaging/ImageData.h"
 #include "imaging/Palette.h"
 #include "imaging/PixelRows.h"

@@ -5,7 +5,7 @@
 #include <limits>
 #include <utility>
 
-#include "app/log/Log.h"
+#include "base/Log.h"
 
 namespace corvane {
 

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "app/log/Log.h"
+#include "base/Log.h"
 #include "platform/System.h"
 
 namespace corvane {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "app/log/Log.h"
+#include "base/Log.h"
 #include "text/DiskFile.h"
 
 namespace corvane {

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstring>
 
-#include "app/log/Log.h"
+#include "base/Log.h"
 #include "text/XML.h"
 
 namespace corvane {

@@ -3,7 +3,7 @@
 #include <map>
 #include <set>
 
-#include "app/log/Log.h"
+#include "base/Log.h"
 #include "text/Paths.h"
 #include "text/XML.h"
 

@@ -10,10 +10,10 @@
 
 #include "app/Environment.h"
 #include "app/TestApp.h"
-#include "assets/AssetHolders.h"
 #include "assets/AssetManager.h"
 #include "assets/Spline.h"
 #include "imaging/Format.h"
+#include "render/common/AssetHolders.h"
 #include "render/common/FontOperations.h"
 #include "render/common/FontTestRenderer.h"
 #include "text/Strings.h"
@@ -116,7 +116,7 @@ class GuiFont : public GameAssets {
     const AssetEntry& asset = Asset(asset_type::Font, "GUI");
     ASSERT_NE(asset.description, nullptr);
     ASSERT_NE(Hex(asset, "LoadFlags") & 0x30, 0u) << "a grid font";
-    font = corvane::LoadGridFont(&renderer, nullptr, FileOf(asset).c_str(), Hex(asset, "LoadFlags"),
+    font = corvane::LoadGridFont(&renderer, &corvane::ImageLoaderRegistry::Instance(), FileOf(asset).c_str(), Hex(asset, "LoadFlags"),
                                  Hex(asset, "ColorKey"));
     ASSERT_EQ(renderer.textures.size(), 1u);
   }
@@ -171,7 +171,7 @@ class FrameworkAssets : public GameAssets {
   }
   void TearDown() override {
     app.ShutDown();
-    corvane::IEnvironment::Instance().SetService("AssetLoader", &Loader());
+    corvane::ProgramEnvironment().SetService("AssetLoader", &Loader());
   }
 
   corvane::test::TestApp app;

@@ -3,26 +3,27 @@
 #include <SDL_gamecontroller.h>
 
 #include "app/PluginInterfaces.h"
+#include "base/KeyCodes.h"
 
 namespace corvane::input {
 
 int DikForControllerButton(int button) {
   switch (button) {
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return dik::Left;
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return dik::Right;
-    case SDL_CONTROLLER_BUTTON_DPAD_UP: return dik::Up;
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return dik::Down;
-    case SDL_CONTROLLER_BUTTON_A: return dik::Space;
-    case SDL_CONTROLLER_BUTTON_START: return dik::Enter;
-    case SDL_CONTROLLER_BUTTON_BACK: return dik::Escape;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return key::Left;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return key::Right;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return key::Up;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return key::Down;
+    case SDL_CONTROLLER_BUTTON_A: return key::Space;
+    case SDL_CONTROLLER_BUTTON_START: return key::Enter;
+    case SDL_CONTROLLER_BUTTON_BACK: return key::Escape;
     default: return 0;
   }
 }
 
 AxisKeys ArrowKeysOfAxis(int axis) {
   switch (axis) {
-    case SDL_CONTROLLER_AXIS_LEFTX: return {dik::Left, dik::Right};
-    case SDL_CONTROLLER_AXIS_LEFTY: return {dik::Up, dik::Down};
+    case SDL_CONTROLLER_AXIS_LEFTX: return {key::Left, key::Right};
+    case SDL_CONTROLLER_AXIS_LEFTY: return {key::Up, key::Down};
     default: return {};
   }
 }

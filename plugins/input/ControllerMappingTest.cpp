@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/PluginInterfaces.h"
+#include "base/KeyCodes.h"
 
 namespace corvane::input {
 namespace {
@@ -14,13 +15,13 @@ TEST(ControllerMappingTest, ButtonsStandForKeys) {
     int dik;
   };
   const Case cases[] = {
-      {SDL_CONTROLLER_BUTTON_DPAD_LEFT, dik::Left},
-      {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, dik::Right},
-      {SDL_CONTROLLER_BUTTON_DPAD_UP, dik::Up},
-      {SDL_CONTROLLER_BUTTON_DPAD_DOWN, dik::Down},
-      {SDL_CONTROLLER_BUTTON_A, dik::Space},
-      {SDL_CONTROLLER_BUTTON_START, dik::Enter},
-      {SDL_CONTROLLER_BUTTON_BACK, dik::Escape},
+      {SDL_CONTROLLER_BUTTON_DPAD_LEFT, key::Left},
+      {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, key::Right},
+      {SDL_CONTROLLER_BUTTON_DPAD_UP, key::Up},
+      {SDL_CONTROLLER_BUTTON_DPAD_DOWN, key::Down},
+      {SDL_CONTROLLER_BUTTON_A, key::Space},
+      {SDL_CONTROLLER_BUTTON_START, key::Enter},
+      {SDL_CONTROLLER_BUTTON_BACK, key::Escape},
       {SDL_CONTROLLER_BUTTON_B, 0},
       {SDL_CONTROLLER_BUTTON_GUIDE, 0},
       {SDL_CONTROLLER_BUTTON_INVALID, 0},
@@ -35,14 +36,14 @@ TEST(ControllerMappingTest, LeftStickHoldsArrowsBeyondTheDeadZone) {
     int dik;
   };
   const Case cases[] = {
-      {SDL_CONTROLLER_AXIS_LEFTX, -32768, dik::Left},
-      {SDL_CONTROLLER_AXIS_LEFTX, -StickDeadZone - 1, dik::Left},
+      {SDL_CONTROLLER_AXIS_LEFTX, -32768, key::Left},
+      {SDL_CONTROLLER_AXIS_LEFTX, -StickDeadZone - 1, key::Left},
       {SDL_CONTROLLER_AXIS_LEFTX, -StickDeadZone, 0},
       {SDL_CONTROLLER_AXIS_LEFTX, 0, 0},
       {SDL_CONTROLLER_AXIS_LEFTX, StickDeadZone, 0},
-      {SDL_CONTROLLER_AXIS_LEFTX, StickDeadZone + 1, dik::Right},
-      {SDL_CONTROLLER_AXIS_LEFTY, -20000, dik::Up},
-      {SDL_CONTROLLER_AXIS_LEFTY, 32767, dik::Down},
+      {SDL_CONTROLLER_AXIS_LEFTX, StickDeadZone + 1, key::Right},
+      {SDL_CONTROLLER_AXIS_LEFTY, -20000, key::Up},
+      {SDL_CONTROLLER_AXIS_LEFTY, 32767, key::Down},
       {SDL_CONTROLLER_AXIS_LEFTY, 100, 0},
       {SDL_CONTROLLER_AXIS_RIGHTX, 32767, 0},
       {SDL_CONTROLLER_AXIS_TRIGGERLEFT, 32767, 0},

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "app/log/Log.h"
+#include "base/Log.h"
 #include "plugins/input/InputPlugin.h"
 
 namespace corvane::input {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "base/KeyCodes.h"
 #include "platform/Latin1.h"
 #include "platform/PictureScaling.h"
 #include "platform/SdlWindow.h"
@@ -17,8 +18,8 @@ namespace {
 constexpr size_t MaxQueuedEvents = 1024;
 
 int DikForMouseButton(uint8_t button) {
-  if (button == SDL_BUTTON_LEFT) return dik::MouseLeft;
-  if (button == SDL_BUTTON_RIGHT) return dik::MouseRight;
+  if (button == SDL_BUTTON_LEFT) return key::MouseLeft;
+  if (button == SDL_BUTTON_RIGHT) return key::MouseRight;
   return 0;
 }
 
@@ -110,7 +111,7 @@ void InputPlugin::Queue(const InputEvent& event) {
 }
 
 uint32_t InputPlugin::MouseButtons() const {
-  return (keys_.IsDown(dik::MouseLeft) ? 1u : 0u) | (keys_.IsDown(dik::MouseRight) ? 2u : 0u);
+  return (keys_.IsDown(key::MouseLeft) ? 1u : 0u) | (keys_.IsDown(key::MouseRight) ? 2u : 0u);
 }
 
 Point InputPlugin::ToClient(int windowX, int windowY) const {

@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "app/log/Log.h"
+#include "base/Log.h"
 #include "platform/Window.h"
 
 namespace corvane::input {

@@ -16,10 +16,11 @@
 #include <vector>
 
 #include "app/PluginInterfaces.h"
+#include "base/Geometry.h"
+#include "platform/Window.h"
 #include "plugins/input/KeyScript.h"
 #include "plugins/input/KeyState.h"
 #include "plugins/input/ListenerList.h"
-#include "render/common/IRenderer2d.h"
 
 union SDL_Event;
 struct _SDL_GameController;

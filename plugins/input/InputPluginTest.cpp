@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/KeyCodes.h"
 #include "platform/PictureScaling.h"
 #include "plugins/input/InputTestSupport.h"
 
@@ -53,26 +54,26 @@ TEST_F(InputPluginTest, KeysWithoutACodeChangeNothing) {
 
 TEST_F(InputPluginTest, APressCountsOnceInTheFrameAfterIt) {
   PushKey(SDL_SCANCODE_SPACE, true);
-  EXPECT_TRUE(plugin.IsKeyDown(dik::Space));
-  EXPECT_FALSE(plugin.WasKeyPressed(dik::Space)) << "counted only when the frame closes";
+  EXPECT_TRUE(plugin.IsKeyDown(key::Space));
+  EXPECT_FALSE(plugin.WasKeyPressed(key::Space)) << "counted only when the frame closes";
   Frame();
-  EXPECT_TRUE(plugin.WasKeyPressed(dik::Space));
+  EXPECT_TRUE(plugin.WasKeyPressed(key::Space));
   Frame();
-  EXPECT_TRUE(plugin.IsKeyDown(dik::Space));
-  EXPECT_FALSE(plugin.WasKeyPressed(dik::Space)) << "still held, but no new press";
+  EXPECT_TRUE(plugin.IsKeyDown(key::Space));
+  EXPECT_FALSE(plugin.WasKeyPressed(key::Space)) << "still held, but no new press";
   PushKey(SDL_SCANCODE_SPACE, false);
   Frame();
-  EXPECT_FALSE(plugin.IsKeyDown(dik::Space));
-  EXPECT_FALSE(plugin.WasKeyPressed(dik::Space));
+  EXPECT_FALSE(plugin.IsKeyDown(key::Space));
+  EXPECT_FALSE(plugin.WasKeyPressed(key::Space));
 
   // Down and up again before the frame closes: one press, never held.
   PushKey(SDL_SCANCODE_F3, true);
   PushKey(SDL_SCANCODE_F3, false);
   Frame();
-  EXPECT_TRUE(plugin.WasKeyPressed(dik::F3));
-  EXPECT_FALSE(plugin.IsKeyDown(dik::F3));
+  EXPECT_TRUE(plugin.WasKeyPressed(key::F3));
+  EXPECT_FALSE(plugin.IsKeyDown(key::F3));
   Frame();
-  EXPECT_FALSE(plugin.WasKeyPressed(dik::F3));
+  EXPECT_FALSE(plugin.WasKeyPressed(key::F3));
 }
 
 TEST_F(InputPluginTest, KeyRepeatsAreNotNewPresses) {
@@ -86,8 +87,8 @@ TEST_F(InputPluginTest, KeyRepeatsAreNotNewPresses) {
   repeat.key.keysym.scancode = SDL_SCANCODE_LEFT;
   Push(repeat);
   Frame();
-  EXPECT_FALSE(plugin.WasKeyPressed(dik::Left));
-  EXPECT_EQ(listener.heard, (Events{{input_event::KeyDown, dik::Left, 0, 0}}));
+  EXPECT_FALSE(plugin.WasKeyPressed(key::Left));
+  EXPECT_EQ(listener.heard, (Events{{input_event::KeyDown, key::Left, 0, 0}}));
 }
 
 TEST_F(InputPluginTest, KeyEventsCarryCtrlAndShift) {
@@ -135,9 +136,9 @@ TEST_F(InputPluginTest, MouseButtonsArePointerStateAndKeys) {
   PushButton(SDL_BUTTON_LEFT, true, 101, 51);
   PushButton(SDL_BUTTON_RIGHT, true, 101, 51);
   Frame();
-  EXPECT_TRUE(plugin.IsKeyDown(dik::MouseLeft));
-  EXPECT_TRUE(plugin.WasKeyPressed(dik::MouseLeft));
-  EXPECT_TRUE(plugin.IsKeyDown(dik::MouseRight));
+  EXPECT_TRUE(plugin.IsKeyDown(key::MouseLeft));
+  EXPECT_TRUE(plugin.WasKeyPressed(key::MouseLeft));
+  EXPECT_TRUE(plugin.IsKeyDown(key::MouseRight));
   Point position;
   ASSERT_EQ(plugin.GetMousePosition(&position), &position);
   EXPECT_EQ(position.x, 101);
@@ -147,8 +148,8 @@ TEST_F(InputPluginTest, MouseButtonsArePointerStateAndKeys) {
   PushWheel(1);
   PushWheel(-2);
   Frame();
-  EXPECT_FALSE(plugin.IsKeyDown(dik::MouseLeft));
-  EXPECT_TRUE(plugin.IsKeyDown(dik::MouseRight));
+  EXPECT_FALSE(plugin.IsKeyDown(key::MouseLeft));
+  EXPECT_TRUE(plugin.IsKeyDown(key::MouseRight));
   EXPECT_EQ(listener.heard, (Events{{input_event::MouseState, 50, 100, 0},
                                     {input_event::MouseState, 51, 101, 1},
                                     {input_event::MouseState, 51, 101, 3},
@@ -234,7 +235,7 @@ TEST_F(InputPluginTest, AfterReleaseEventsAreNoLongerWatched) {
   plugin.Release();
   PushKey(SDL_SCANCODE_B, true);
   plugin.Update(0.02f);
-  EXPECT_FALSE(plugin.IsKeyDown(dik::Space));
+  EXPECT_FALSE(plugin.IsKeyDown(key::Space));
   EXPECT_FALSE(plugin.IsKeyDown(48)) << "B after Release";
   EXPECT_FALSE(plugin.IsKeyDown(30)) << "the state is cleared";
   EXPECT_TRUE(listener.heard.empty());

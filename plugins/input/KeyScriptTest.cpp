@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "app/PluginInterfaces.h"
+#include "base/KeyCodes.h"
 
 namespace corvane::input {
 
@@ -30,16 +31,16 @@ TEST(KeyScriptTest, GoodScripts) {
   const Case cases[] = {
       {"", {}},
       {"  # only a comment\n\n", {}},
-      {"10 down Space", {Key(10, Action::Down, dik::Space)}},
-      {"12 up space\r\n", {Key(12, Action::Up, dik::Space)}},
-      {"30 press Left 5", {Key(30, Action::Down, dik::Left), Key(35, Action::Up, dik::Left)}},
-      {"30 press F3", {Key(30, Action::Down, dik::F3), Key(31, Action::Up, dik::F3)}},
-      {"7 press Enter 0", {Key(7, Action::Down, dik::Enter), Key(7, Action::Up, dik::Enter)}},
+      {"10 down Space", {Key(10, Action::Down, key::Space)}},
+      {"12 up space\r\n", {Key(12, Action::Up, key::Space)}},
+      {"30 press Left 5", {Key(30, Action::Down, key::Left), Key(35, Action::Up, key::Left)}},
+      {"30 press F3", {Key(30, Action::Down, key::F3), Key(31, Action::Up, key::F3)}},
+      {"7 press Enter 0", {Key(7, Action::Down, key::Enter), Key(7, Action::Up, key::Enter)}},
       {"200 quit", {ScriptStep{200, Action::Quit, 0, 0, 0, {}}}},
       {"4 move 320 240", {ScriptStep{4, Action::Move, 0, 320, 240, {}}}},
       {"6 type SwitchRenderer render_soft.so", {ScriptStep{6, Action::Type, 0, 0, 0, "SwitchRenderer render_soft.so"}}},
       {"6 type  a  b \r\n7 quit", {ScriptStep{6, Action::Type, 0, 0, 0, " a  b"}, ScriptStep{7, Action::Quit, 0, 0, 0, {}}}},
-      {"1 down MouseLeft; 2 up MOUSELEFT", {Key(1, Action::Down, dik::MouseLeft), Key(2, Action::Up, dik::MouseLeft)}},
+      {"1 down MouseLeft; 2 up MOUSELEFT", {Key(1, Action::Down, key::MouseLeft), Key(2, Action::Up, key::MouseLeft)}},
       {"\t5  down\tA  # fire", {Key(5, Action::Down, 30)}},
       {"1 down 0; 1 down F12; 1 down NumpadEnter; 1 down RightControl",
        {Key(1, Action::Down, 11), Key(1, Action::Down, 88), Key(1, Action::Down, 156), Key(1, Action::Down, 157)}},
@@ -88,9 +89,9 @@ TEST(KeyScriptTest, BrokenScriptsNameTheLineAndTheFault) {
 TEST(KeyScriptTest, LoadsAFileOrTakesTheTextItself) {
   const std::string path = ::testing::TempDir() + "key_script_test.txt";
   std::ofstream(path) << "3 down Up\n";
-  EXPECT_EQ(LoadKeyScript(path).steps, (Steps{Key(3, Action::Down, dik::Up)}));
+  EXPECT_EQ(LoadKeyScript(path).steps, (Steps{Key(3, Action::Down, key::Up)}));
   std::remove(path.c_str());
-  EXPECT_EQ(LoadKeyScript("4 down Down").steps, (Steps{Key(4, Action::Down, dik::Down)}));
+  EXPECT_EQ(LoadKeyScript("4 down Down").steps, (Steps{Key(4, Action::Down, key::Down)}));
   EXPECT_EQ(LoadKeyScript(path).error, "line 1: bad frame '" + path + "'") << "a missing file is read as text";
 }
 

@@ -1,6 +1,7 @@
 #include "plugins/input/KeyState.h"
 
 #include "app/PluginInterfaces.h"
+#include "base/KeyCodes.h"
 
 namespace corvane::input {
 
@@ -28,7 +29,7 @@ void KeyState::Clear() { *this = KeyState(); }
 uint32_t KeyState::Modifiers() const {
   uint32_t modifiers = 0;
   if (IsDown(modifier_key::LeftControl) || IsDown(modifier_key::RightControl)) modifiers |= 1;
-  if (IsDown(dik::LeftShift) || IsDown(dik::RightShift)) modifiers |= 2;
+  if (IsDown(key::LeftShift) || IsDown(key::RightShift)) modifiers |= 2;
   return modifiers;
 }
 

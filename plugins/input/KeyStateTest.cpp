@@ -3,22 +3,23 @@
 #include <gtest/gtest.h>
 
 #include "app/PluginInterfaces.h"
+#include "base/KeyCodes.h"
 
 namespace corvane::input {
 namespace {
 
 TEST(KeyStateTest, AKeyHeldByTwoSourcesIsDownUntilBothLetGo) {
   KeyState keys;
-  EXPECT_TRUE(keys.Set(dik::Left, key_source::Keyboard, true));
-  EXPECT_FALSE(keys.Set(dik::Left, key_source::ControllerButton, true)) << "already down";
+  EXPECT_TRUE(keys.Set(key::Left, key_source::Keyboard, true));
+  EXPECT_FALSE(keys.Set(key::Left, key_source::ControllerButton, true)) << "already down";
   keys.Latch();
-  EXPECT_TRUE(keys.WasPressed(dik::Left));
-  EXPECT_FALSE(keys.Set(dik::Left, key_source::Keyboard, false));
-  EXPECT_TRUE(keys.IsDown(dik::Left));
-  EXPECT_TRUE(keys.Set(dik::Left, key_source::ControllerButton | key_source::ControllerStick, false));
-  EXPECT_FALSE(keys.IsDown(dik::Left));
+  EXPECT_TRUE(keys.WasPressed(key::Left));
+  EXPECT_FALSE(keys.Set(key::Left, key_source::Keyboard, false));
+  EXPECT_TRUE(keys.IsDown(key::Left));
+  EXPECT_TRUE(keys.Set(key::Left, key_source::ControllerButton | key_source::ControllerStick, false));
+  EXPECT_FALSE(keys.IsDown(key::Left));
   keys.Latch();
-  EXPECT_FALSE(keys.WasPressed(dik::Left));
+  EXPECT_FALSE(keys.WasPressed(key::Left));
 }
 
 TEST(KeyStateTest, CodesOutsideTheTableAreNeverDown) {

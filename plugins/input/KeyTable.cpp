@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "app/PluginInterfaces.h"
+#include "base/KeyCodes.h"
 
 namespace corvane::input {
 namespace {
@@ -121,8 +122,8 @@ constexpr KeyEntry Keys[] = {
     {209, "PageDown", SDL_SCANCODE_PAGEDOWN},
     {210, "Insert", SDL_SCANCODE_INSERT},
     {211, "Delete", SDL_SCANCODE_DELETE},
-    {dik::MouseLeft, "MouseLeft", 0},
-    {dik::MouseRight, "MouseRight", 0},
+    {key::MouseLeft, "MouseLeft", 0},
+    {key::MouseRight, "MouseRight", 0},
     {219, "LeftWindows", SDL_SCANCODE_LGUI},
     {220, "RightWindows", SDL_SCANCODE_RGUI},
     {221, "Menu", SDL_SCANCODE_APPLICATION},

@@ -7,7 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/log/Log.h"
+#include "base/KeyCodes.h"
+#include "base/Log.h"
 #include "plugins/input/InputPlugin.h"
 
 namespace corvane::input {
@@ -15,8 +16,8 @@ namespace {
 
 uint16_t SdlModifierOf(int key) {
   switch (key) {
-    case dik::LeftShift: return KMOD_LSHIFT;
-    case dik::RightShift: return KMOD_RSHIFT;
+    case key::LeftShift: return KMOD_LSHIFT;
+    case key::RightShift: return KMOD_RSHIFT;
     case modifier_key::LeftControl: return KMOD_LCTRL;
     case modifier_key::RightControl: return KMOD_RCTRL;
     case modifier_key::LeftAlt: return KMOD_LALT;
@@ -75,7 +76,7 @@ void InputPlugin::PushScriptKey(int key, bool down) {
   bool shift = false;
   {
     std::lock_guard lock(mutex_);
-    for (int held : {dik::LeftShift, dik::RightShift, modifier_key::LeftControl, modifier_key::RightControl,
+    for (int held : {key::LeftShift, key::RightShift, modifier_key::LeftControl, modifier_key::RightControl,
                      modifier_key::LeftAlt, modifier_key::RightAlt}) {
       if (keys_.IsDown(held)) modifiers |= SdlModifierOf(held);
     }
@@ -116,7 +117,7 @@ void InputPlugin::PushScriptMouseButton(int key, bool down) {
   SDL_Event event{};
   event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
   event.button.windowID = SdlWindowId();
-  event.button.button = key == dik::MouseRight ? SDL_BUTTON_RIGHT : SDL_BUTTON_LEFT;
+  event.button.button = key == key::MouseRight ? SDL_BUTTON_RIGHT : SDL_BUTTON_LEFT;
   event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
   event.button.clicks = 1;
   {
@@ -138,8 +139,8 @@ void InputPlugin::PushScriptMove(int clientX, int clientY) {
     event.motion.y = to.y;
     event.motion.xrel = to.x - pointerX_;
     event.motion.yrel = to.y - pointerY_;
-    event.motion.state = (keys_.IsDown(dik::MouseLeft) ? SDL_BUTTON_LMASK : 0u) |
-                         (keys_.IsDown(dik::MouseRight) ? SDL_BUTTON_RMASK : 0u);
+    event.motion.state = (keys_.IsDown(key::MouseLeft) ? SDL_BUTTON_LMASK : 0u) |
+                         (keys_.IsDown(key::MouseRight) ? SDL_BUTTON_RMASK : 0u);
   }
   SDL_PushEvent(&event);
 }

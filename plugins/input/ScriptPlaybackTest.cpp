@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "base/KeyCodes.h"
 #include "plugins/input/InputTestSupport.h"
 
 namespace corvane::input {
@@ -56,12 +57,12 @@ TEST_F(ScriptPlaybackTest, KeysGoDownAndUpAtTheirFrames) {
   for (const Expected& e : frames) {
     Frame();
     ++frame;
-    EXPECT_EQ(plugin.IsKeyDown(dik::Space), e.spaceDown) << "frame " << frame;
-    EXPECT_EQ(plugin.WasKeyPressed(dik::Space), e.spacePressed) << "frame " << frame;
-    EXPECT_EQ(plugin.IsKeyDown(dik::Left), e.leftDown) << "frame " << frame;
-    EXPECT_EQ(plugin.WasKeyPressed(dik::Left), e.leftPressed) << "frame " << frame;
-    EXPECT_EQ(plugin.IsKeyDown(dik::F3), e.f3Down) << "frame " << frame;
-    EXPECT_EQ(plugin.WasKeyPressed(dik::F3), e.f3Pressed) << "frame " << frame;
+    EXPECT_EQ(plugin.IsKeyDown(key::Space), e.spaceDown) << "frame " << frame;
+    EXPECT_EQ(plugin.WasKeyPressed(key::Space), e.spacePressed) << "frame " << frame;
+    EXPECT_EQ(plugin.IsKeyDown(key::Left), e.leftDown) << "frame " << frame;
+    EXPECT_EQ(plugin.WasKeyPressed(key::Left), e.leftPressed) << "frame " << frame;
+    EXPECT_EQ(plugin.IsKeyDown(key::F3), e.f3Down) << "frame " << frame;
+    EXPECT_EQ(plugin.WasKeyPressed(key::F3), e.f3Pressed) << "frame " << frame;
   }
 }
 
@@ -133,11 +134,11 @@ TEST_F(ScriptPlaybackTest, PointerMovesAndClicksInClientCoordinates) {
   plugin.AddInputListener(&listener);
   Frame();
   Frame();
-  EXPECT_TRUE(plugin.IsKeyDown(dik::MouseLeft));
-  EXPECT_TRUE(plugin.WasKeyPressed(dik::MouseLeft));
+  EXPECT_TRUE(plugin.IsKeyDown(key::MouseLeft));
+  EXPECT_TRUE(plugin.WasKeyPressed(key::MouseLeft));
   Frame();
-  EXPECT_FALSE(plugin.IsKeyDown(dik::MouseLeft));
-  EXPECT_TRUE(plugin.IsKeyDown(dik::MouseRight));
+  EXPECT_FALSE(plugin.IsKeyDown(key::MouseLeft));
+  EXPECT_TRUE(plugin.IsKeyDown(key::MouseRight));
   Point position;
   plugin.GetMousePosition(&position);
   EXPECT_EQ(position.x, 320);
@@ -153,7 +154,7 @@ TEST_F(ScriptPlaybackTest, ScriptIsReadFromAFile) {
   std::ofstream(path) << "# a test run\n1 down Escape\n";
   ASSERT_TRUE(Start(path));
   Frame();
-  EXPECT_TRUE(plugin.WasKeyPressed(dik::Escape));
+  EXPECT_TRUE(plugin.WasKeyPressed(key::Escape));
   std::remove(path.c_str());
 }
 
@@ -164,7 +165,7 @@ TEST_F(ScriptPlaybackTest, BrokenScriptFailsInitAndWatchesNothing) {
   event.key.keysym.scancode = SDL_SCANCODE_SPACE;
   SDL_PushEvent(&event);
   plugin.Update(0.02f);
-  EXPECT_FALSE(plugin.IsKeyDown(dik::Space));
+  EXPECT_FALSE(plugin.IsKeyDown(key::Space));
   platform::test_support::TakeMessages();
 }
 

@@ -6,10 +6,11 @@
 
 #include <string>
 
-#include "app/Environment.h"
 #include "app/PluginInterfaces.h"
-#include "app/log/Log.h"
 #include "assets/AssetManager.h"
+#include "base/Environment.h"
+#include "base/Log.h"
+#include "base/PluginExports.h"
 #include "plugins/mixer/MixerDevice.h"
 #include "plugins/mixer/MixerUnits.h"
 #include "text/XMLElement.h"
@@ -131,8 +132,4 @@ CMusicPlugin plugin;
 
 }  // namespace corvane
 
-extern "C" __attribute__((visibility("default"))) void* GetInterface() {
-  return static_cast<corvane::IMusicPlugin*>(&corvane::plugin);
-}
-
-extern "C" __attribute__((visibility("default"))) int GetInterfaceType() { return corvane::MusicInterfaceType; }
+CORVANE_PLUGIN_EXPORTS(static_cast<corvane::IMusicPlugin*>(&corvane::plugin), corvane::MusicInterfaceType)

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/Environment.h"
 #include "app/PluginInterfaces.h"
+#include "base/ServiceRegistry.h"
 #include "plugins/mixer/AudioTestSupport.h"
 #include "tests/support/ScopedVariable.h"
 
@@ -24,7 +24,7 @@ class MusicPluginTest : public ::testing::TestWithParam<const char*> {
 
   test::AudioFiles files;
   CAssetManager assets;
-  IEnvironment environment;
+  ServiceRegistry environment;
   test::LoadedPlugin<IMusicPlugin> plugin{GetParam()};
 };
 
@@ -55,7 +55,7 @@ TEST_P(MusicPluginTest, StaysSilentWithoutAMusicAsset) {
 }
 
 TEST_P(MusicPluginTest, StartsWithoutAnAssetLoader) {
-  IEnvironment empty;
+  ServiceRegistry empty;
   ASSERT_TRUE(music().Init(&empty, nullptr));
   EXPECT_FALSE(music().Pause());
   EXPECT_TRUE(music().Release());

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <string>
 
-#include "app/Environment.h"
-#include "app/log/Log.h"
 #include "assets/AssetManager.h"
+#include "base/Environment.h"
+#include "base/Log.h"
 #include "plugins/mixer/MixerDevice.h"
 #include "plugins/sound/SoundPlugin.h"
 #include "text/XMLElement.h"

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/Environment.h"
 #include "app/SoundInterface.h"
+#include "base/ServiceRegistry.h"
 #include "plugins/mixer/AudioTestSupport.h"
 
 namespace corvane::test {
@@ -36,7 +36,7 @@ class SoundLibraryTest : public ::testing::Test {
 
   AudioFiles files;
   CAssetManager assets;
-  IEnvironment environment;
+  ServiceRegistry environment;
   LoadedPlugin<ISoundPlugin> plugin{"sound_plugin.so"};
 };
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "app/log/Log.h"
+#include "base/Log.h"
 #include "plugins/mixer/MixerUnits.h"
 #include "plugins/sound/SoundPlugin.h"
 

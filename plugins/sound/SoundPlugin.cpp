@@ -5,7 +5,8 @@
 #include <SDL_mixer.h>
 
 #include "app/PluginInterfaces.h"
-#include "app/log/Log.h"
+#include "base/Log.h"
+#include "base/PluginExports.h"
 #include "plugins/mixer/MixerDevice.h"
 #include "plugins/mixer/MixerUnits.h"
 
@@ -61,8 +62,4 @@ corvane::CSoundPlugin plugin;
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) void* GetInterface() {
-  return static_cast<corvane::ISoundPlugin*>(&plugin);
-}
-
-extern "C" __attribute__((visibility("default"))) int GetInterfaceType() { return corvane::SoundInterfaceType; }
+CORVANE_PLUGIN_EXPORTS(static_cast<corvane::ISoundPlugin*>(&plugin), corvane::SoundInterfaceType)

@@ -136,7 +136,7 @@ TEST_F(SoundPluginTest, KeepsPlayingWhileTheMusicLibraryOpensAndClosesTheDevice)
 TEST(SoundPluginWithoutDevice, InitSaysWhyThereIsNoDevice) {
   test::LoadedPlugin<ISoundPlugin> plugin("sound_plugin.so");
   ASSERT_NE(plugin.object, nullptr) << platform::LibraryError();
-  IEnvironment environment;
+  ServiceRegistry environment;
   {
     test::ScopedVariable driver("SDL_AUDIODRIVER", "no-such-driver");
     EXPECT_FALSE(plugin.object->Init(&environment, nullptr, ChannelCount));
@@ -153,7 +153,7 @@ TEST(SoundPluginWithoutDevice, InitSaysWhyThereIsNoDevice) {
 TEST(SoundPluginWithoutAssets, StartsWithNoSounds) {
   test::LoadedPlugin<ISoundPlugin> plugin("sound_plugin.so");
   ASSERT_NE(plugin.object, nullptr) << platform::LibraryError();
-  IEnvironment environment;
+  ServiceRegistry environment;
   ASSERT_TRUE(plugin.object->Init(&environment, nullptr, 8));
   EXPECT_EQ(plugin.object->GetGroupSize(-1), 8);
   EXPECT_TRUE(plugin.object->Release());

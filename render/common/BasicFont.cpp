@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/log/Log.h"
+#include "base/Log.h"
 
 namespace corvane {
 
@@ -29,7 +29,7 @@ TextureSection MakeSection(RenderTexture* texture, int x, int y, int width, int 
   return section;
 }
 
-CBasicFont::CBasicFont(IRenderer2d* renderer, ImageLoaderRegistry* imageLoader)
+CBasicFont::CBasicFont(IRenderer2d* renderer, IImageLoader* imageLoader)
     : renderer_(renderer), imageLoader_(imageLoader) {}
 
 int CBasicFont::TextWidth(const char* text) {

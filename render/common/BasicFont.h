@@ -10,7 +10,7 @@
 
 namespace corvane {
 
-class ImageLoaderRegistry;
+class IImageLoader;
 
 // Font load flags.
 namespace font_flags {
@@ -33,8 +33,8 @@ TextureSection MakeSection(RenderTexture* texture, int x, int y, int width, int 
 class CBasicFont {
  public:
   // Loaders find their images through `imageLoader`, the "ImageLoader"
-  // service; null means the process's own registry.
-  CBasicFont(IRenderer2d* renderer, ImageLoaderRegistry* imageLoader);
+  // service; without one they load nothing.
+  CBasicFont(IRenderer2d* renderer, IImageLoader* imageLoader);
   CBasicFont(const CBasicFont&) = delete;
   CBasicFont& operator=(const CBasicFont&) = delete;
 
@@ -79,7 +79,7 @@ class CBasicFont {
   int DrawLetter(int x, int y, const FontLetter& letter, uint32_t color);
 
   IRenderer2d* renderer_;
-  ImageLoaderRegistry* imageLoader_;
+  IImageLoader* imageLoader_;
   std::map<uint8_t, FontLetter> letters_;
   std::string name_;
   int32_t cellWidth_ = 0, cellHeight_ = 0;

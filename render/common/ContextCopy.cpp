@@ -1,6 +1,6 @@
 // Format matching and clipping shared by the copy family, and the plain,
 // mirrored and flipped copies.
-#include "app/log/Log.h"
+#include "base/Log.h"
 #include "render/common/ContextDescriptor.h"
 #include "render/common/CopyRows.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/log/Log.h"
+#include "base/Log.h"
 #include "imaging/Palette.h"
 #include "render/common/GFXPage.h"
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <type_traits>
 
+#include "base/Angles.h"
 #include "render/common/ColourMath.h"
 #include "render/common/CombineSteps.h"
 #include "render/common/ContextDescriptor.h"
@@ -11,7 +12,6 @@
 namespace corvane {
 namespace {
 
-constexpr double kRadiansPerDegree = 0.017453292;
 constexpr double kOne = 65536.0;
 // Limits that keep the 16.16 walk inside 64 bits: a smaller zoom draws
 // nothing visible, a farther centre nothing on any surface.
@@ -143,7 +143,7 @@ void ContextDescriptor::RotoZoom(CopyRect copy, ContextDescriptor* destination, 
   // The section turns by the angle negated: with y growing downwards a
   // positive angle takes its right end up. Forward turn for the box, inverse
   // turn for the walk.
-  const double radians = -angle * kRadiansPerDegree;
+  const double radians = -angle * RadiansPerDegree;
   const double c = std::cos(radians), s = std::sin(radians);
   const double landX = copy.dstX + double{centreX}, landY = copy.dstY + double{centreY};
   double minX = 0, maxX = 0, minY = 0, maxY = 0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "imaging/Format.h"
 #include "render/common/FontOperations.h"
 #include "render/common/FontTestRenderer.h"
 #include "render/common/LetterFileWriter.h"
@@ -19,7 +20,7 @@ class FontDrawing : public ::testing::Test {
     const std::string path = dir.MakeFile(
         "font.fnt", test::LetterFileBytes(IF_A8, {CountingLetter('A', 3, 4), CountingLetter('B', 5, 2),
                                                   CountingLetter('C', 2, 3)}));
-    font = LoadLetterFont(&renderer, nullptr, path.c_str(), 0, 0xFF00FF);
+    font = LoadLetterFont(&renderer, &ImageLoaderRegistry::Instance(), path.c_str(), 0, 0xFF00FF);
     ASSERT_NE(font, nullptr);
   }
 
@@ -100,7 +101,7 @@ TEST(FontDrawingWithoutLetters, NullFontDrawsNothingAndEmptyFontLogs) {
   FontTestRenderer renderer;
   DrawFontText(nullptr, 0, 0, "A", 0xFFFFFFFF);
   DrawFontTextSpaced(nullptr, 0, 0, "A", 1.0f);
-  CBasicFont* empty = LoadGridFont(&renderer, nullptr, dir.PathOf("missing.tga").c_str(), 0, 0);
+  CBasicFont* empty = LoadGridFont(&renderer, &ImageLoaderRegistry::Instance(), dir.PathOf("missing.tga").c_str(), 0, 0);
   test::ViewerListener viewer;
   DrawFontText(empty, 0, 0, "A", 0xFFFFFFFF, TextAlign::Right);
   DrawFontTextSpaced(empty, 0, 0, "A", 1.0f);

@@ -2,6 +2,7 @@
 
 #include "imaging/FormatTGA.h"
 #include "platform/BuiltinFont.h"
+#include "imaging/Format.h"
 #include "render/common/FontOperations.h"
 #include "render/common/FontTestRenderer.h"
 #include "text/TestDirectory.h"
@@ -74,7 +75,7 @@ TEST(GridFont, LettersAreTheInkedPartOfTheirCells) {
   for (const Grid& grid : Grids) {
     FontTestRenderer renderer;
     const std::string path = WriteGrid(dir, grid);
-    CBasicFont* font = LoadGridFont(&renderer, nullptr, path.c_str(), grid.flags, grid.colorKey);
+    CBasicFont* font = LoadGridFont(&renderer, &ImageLoaderRegistry::Instance(), path.c_str(), grid.flags, grid.colorKey);
     ASSERT_EQ(renderer.fonts, std::vector<CBasicFont*>{font}) << grid.what;
     ASSERT_EQ(renderer.textures.size(), 1u) << grid.what;
     EXPECT_EQ(font->Flags(), grid.flags | 0x10) << grid.what;
@@ -117,7 +118,7 @@ TEST(GridFont, TextureFormatFollowsTheRendererAndTheFlags) {
     const std::string path = WriteGrid(dir, Grids[0], 16 * Cell, choice.image);
     FontTestRenderer renderer;
     renderer.supportedFormats = choice.supported;
-    CBasicFont* font = LoadGridFont(&renderer, nullptr, path.c_str(), choice.flags, 0);
+    CBasicFont* font = LoadGridFont(&renderer, &ImageLoaderRegistry::Instance(), path.c_str(), choice.flags, 0);
     ASSERT_EQ(renderer.textures.size(), 1u) << choice.what;
     EXPECT_EQ(renderer.textures[0]->format, choice.expected) << choice.what;
     EXPECT_EQ(font->Letters().size(), 128u) << choice.what;
@@ -136,7 +137,7 @@ TEST(GridFont, MissingOrTooSmallImageGivesAnEmptyRegisteredFont) {
   for (const auto& bad : cases) {
     FontTestRenderer renderer;
     test::ViewerListener viewer;
-    CBasicFont* font = LoadGridFont(&renderer, nullptr, bad.path.c_str(), 0, 0);
+    CBasicFont* font = LoadGridFont(&renderer, &ImageLoaderRegistry::Instance(), bad.path.c_str(), 0, 0);
     ASSERT_EQ(renderer.fonts, std::vector<CBasicFont*>{font});
     EXPECT_TRUE(font->Letters().empty());
     EXPECT_TRUE(renderer.textures.empty());
@@ -148,7 +149,7 @@ TEST(GridFont, SpacedTextStartsEachLetterAtItsCell) {
   test::TestDirectory dir;
   FontTestRenderer renderer;
   const std::string path = WriteGrid(dir, Grids[0]);
-  CBasicFont* font = LoadGridFont(&renderer, nullptr, path.c_str(), 0, 0);
+  CBasicFont* font = LoadGridFont(&renderer, &ImageLoaderRegistry::Instance(), path.c_str(), 0, 0);
   DrawFontTextSpaced(font, 10, 5, "!\x01" "A", 1.5f);
   ASSERT_EQ(renderer.drawn.size(), 2u);
   EXPECT_EQ(renderer.drawn[0].x, 10 - 3);  // the ink of '!' starts 3 pixels into its cell
@@ -172,7 +173,7 @@ ExpectedLetter BuiltinLetter(uint8_t code) {
 
 TEST(DefaultFont, LettersAreTheBuiltinGlyphs) {
   FontTestRenderer renderer;
-  CBasicFont* font = MakeDefaultFont(&renderer, nullptr);
+  CBasicFont* font = MakeDefaultFont(&renderer, &ImageLoaderRegistry::Instance());
   ASSERT_EQ(renderer.fonts, std::vector<CBasicFont*>{font});
   ASSERT_EQ(font->Letters().size(), 256u);
   EXPECT_EQ(font->ColorKey(), 0u);

@@ -6,7 +6,7 @@
 
 namespace corvane {
 
-CBasicFont* LoadLetterFont(IRenderer2d* renderer, ImageLoaderRegistry* imageLoader, const char* path, uint32_t flags,
+CBasicFont* LoadLetterFont(IRenderer2d* renderer, IImageLoader* imageLoader, const char* path, uint32_t flags,
                            uint32_t colorKey) {
   auto font = std::make_unique<X2dFont>(renderer, imageLoader);
   if (!font->LoadFont(path, flags, colorKey)) return nullptr;
@@ -14,7 +14,7 @@ CBasicFont* LoadLetterFont(IRenderer2d* renderer, ImageLoaderRegistry* imageLoad
   return font.release();
 }
 
-CBasicFont* LoadGridFont(IRenderer2d* renderer, ImageLoaderRegistry* imageLoader, const char* path, uint32_t flags,
+CBasicFont* LoadGridFont(IRenderer2d* renderer, IImageLoader* imageLoader, const char* path, uint32_t flags,
                          uint32_t colorKey) {
   auto* font = new X2dFont(renderer, imageLoader);
   font->LoadFontSquare(path, flags, colorKey);
@@ -22,7 +22,7 @@ CBasicFont* LoadGridFont(IRenderer2d* renderer, ImageLoaderRegistry* imageLoader
   return font;
 }
 
-CBasicFont* MakeDefaultFont(IRenderer2d* renderer, ImageLoaderRegistry* imageLoader) {
+CBasicFont* MakeDefaultFont(IRenderer2d* renderer, IImageLoader* imageLoader) {
   auto* font = new X2dFont(renderer, imageLoader);
   font->CreateDefault();
   renderer->AddFont(font);

@@ -8,16 +8,16 @@
 
 namespace corvane {
 
-class ImageLoaderRegistry;
+class IImageLoader;
 
 // A letter-file font, registered; null (nothing registered) when it fails.
-CBasicFont* LoadLetterFont(IRenderer2d* renderer, ImageLoaderRegistry* imageLoader, const char* path, uint32_t flags,
+CBasicFont* LoadLetterFont(IRenderer2d* renderer, IImageLoader* imageLoader, const char* path, uint32_t flags,
                            uint32_t colorKey);
 // A grid font, registered even when loading failed (it then has no letters).
-CBasicFont* LoadGridFont(IRenderer2d* renderer, ImageLoaderRegistry* imageLoader, const char* path, uint32_t flags,
+CBasicFont* LoadGridFont(IRenderer2d* renderer, IImageLoader* imageLoader, const char* path, uint32_t flags,
                          uint32_t colorKey);
 // The font of the built-in bitmap font, registered.
-CBasicFont* MakeDefaultFont(IRenderer2d* renderer, ImageLoaderRegistry* imageLoader);
+CBasicFont* MakeDefaultFont(IRenderer2d* renderer, IImageLoader* imageLoader);
 
 enum class TextAlign { Left, Center, Right };
 

@@ -1,8 +1,8 @@
 #include <memory>
 #include <set>
 
-#include "app/log/Log.h"
-#include "imaging/Format.h"
+#include "base/Log.h"
+#include "imaging/ImageLoader.h"
 #include "render/common/BasicFont.h"
 
 namespace corvane {
@@ -11,9 +11,8 @@ namespace {
 
 // The pixels of a texture: its file's, or the renderer's copy when it has no
 // file.
-std::unique_ptr<ImageData> TexturePixels(IRenderer2d& renderer, ImageLoaderRegistry& loader,
-                                         RenderTexture* texture) {
-  if (!texture->name.empty()) return loader.FindAndLoad(texture->name);
+std::unique_ptr<ImageData> TexturePixels(IRenderer2d& renderer, IImageLoader* loader, RenderTexture* texture) {
+  if (!texture->name.empty()) return LoadThrough(loader, texture->name);
   auto pixels = std::make_unique<ImageData>();
   if (!renderer.CopyTextureToData(texture, pixels.get())) return nullptr;
   return pixels;
@@ -22,7 +21,6 @@ std::unique_ptr<ImageData> TexturePixels(IRenderer2d& renderer, ImageLoaderRegis
 }  // namespace
 
 void CBasicFont::ConvertTextures(ImageFormat format) {
-  ImageLoaderRegistry& loader = imageLoader_ != nullptr ? *imageLoader_ : ImageLoaderRegistry::Instance();
   std::set<RenderTexture*> textures;
   for (const auto& [code, letter] : letters_) {
     if (letter.section.texture != nullptr && letter.section.texture->format != format) {
@@ -30,7 +28,7 @@ void CBasicFont::ConvertTextures(ImageFormat format) {
     }
   }
   for (RenderTexture* old : textures) {
-    const std::unique_ptr<ImageData> pixels = TexturePixels(*renderer_, loader, old);
+    const std::unique_ptr<ImageData> pixels = TexturePixels(*renderer_, imageLoader_, old);
     if (pixels == nullptr) {
       LogError("Convert: ImageData loading %s failed", old->name.c_str());
       continue;

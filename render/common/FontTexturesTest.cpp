@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "imaging/FormatTGA.h"
+#include "imaging/Format.h"
 #include "render/common/FontOperations.h"
 #include "render/common/FontTestRenderer.h"
 #include "text/TestDirectory.h"
@@ -33,7 +34,7 @@ void ExpectAllLettersOn(const CBasicFont& font, const RenderTexture* texture) {
 TEST(FontTextures, GridFontIsLoadedAgainInTheNewFormat) {
   test::TestDirectory dir;
   FontTestRenderer renderer;
-  CBasicFont* font = LoadGridFont(&renderer, nullptr, WriteGrid(dir).c_str(), 0, 0);
+  CBasicFont* font = LoadGridFont(&renderer, &ImageLoaderRegistry::Instance(), WriteGrid(dir).c_str(), 0, 0);
   const TextureSection before = font->Letters().at('A').section;
   font->ConvertTextures(IF_R5G6B5);
   ASSERT_EQ(renderer.textures.size(), 1u);
@@ -50,7 +51,7 @@ TEST(FontTextures, GridFontIsLoadedAgainInTheNewFormat) {
 
 TEST(FontTextures, DefaultFontIsReadBackFromTheRenderer) {
   FontTestRenderer renderer;
-  CBasicFont* font = MakeDefaultFont(&renderer, nullptr);
+  CBasicFont* font = MakeDefaultFont(&renderer, &ImageLoaderRegistry::Instance());
   const ImageData before = renderer.textures.at(0)->pixels;
   font->ConvertTextures(IF_R5G6B5);
   ASSERT_EQ(renderer.textures.size(), 1u);
@@ -68,7 +69,7 @@ TEST(FontTextures, MissingFileKeepsTheOldTexture) {
   test::TestDirectory dir;
   FontTestRenderer renderer;
   const std::string path = WriteGrid(dir);
-  CBasicFont* font = LoadGridFont(&renderer, nullptr, path.c_str(), 0, 0);
+  CBasicFont* font = LoadGridFont(&renderer, &ImageLoaderRegistry::Instance(), path.c_str(), 0, 0);
   std::filesystem::remove(path);
   test::ViewerListener viewer;
   font->ConvertTextures(IF_R5G6B5);

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <utility>
 
-#include "app/log/Log.h"
+#include "base/Log.h"
 #include "render/common/PixelRoutines.h"
 
 namespace corvane {

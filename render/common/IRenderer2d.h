@@ -7,7 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "app/Service.h"
+#include "base/Geometry.h"
+#include "base/Service.h"
 #include "imaging/ImageFormat.h"
 
 namespace platform {
@@ -24,14 +25,6 @@ class TiledImage;
 
 // Returned by the plug-in export GetInterfaceType for renderers.
 constexpr int RendererInterfaceType = 3;
-
-struct Point {
-  int32_t x = 0, y = 0;
-};
-
-struct Size {
-  int32_t width = 0, height = 0;
-};
 
 struct Viewport {
   int32_t x = 0, y = 0, width = 0, height = 0;

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/log/Log.h"
+#include "base/Log.h"
 #include "render/common/GFXPage.h"
 
 namespace corvane {

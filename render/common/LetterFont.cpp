@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "app/log/Log.h"
+#include "base/Log.h"
 #include "imaging/ImageData.h"
 #include "render/common/LetterPacker.h"
 #include "render/common/X2dFont.h"

@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const corvane::test::TestDirectory scratch;
   const std::string path = scratch.MakeFile("font.fnt", std::string(reinterpret_cast<const char*>(data), size));
   corvane::test::FontTestRenderer renderer;
-  corvane::CBasicFont* font = corvane::LoadLetterFont(&renderer, nullptr, path.c_str(), 0, 0xFF00FF);
+  corvane::CBasicFont* font = corvane::LoadLetterFont(&renderer, &corvane::ImageLoaderRegistry::Instance(), path.c_str(), 0, 0xFF00FF);
   if (!font) return 0;
   for (const auto& [code, letter] : font->Letters()) {
     const corvane::TextureSection& section = letter.section;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "imaging/Format.h"
 #include "render/common/FontOperations.h"
 #include "render/common/FontTestRenderer.h"
 #include "render/common/LetterFileWriter.h"
@@ -26,7 +27,7 @@ TEST(LetterFont, PacksLettersInCodeOrderAndKeepsTheirPixels) {
   const std::string path = dir.MakeFile(
       "font.fnt", LetterFileBytes(IF_A8, {CountingLetter('C', 9, 9), CountingLetter('A', 3, 4),
                                           CountingLetter('B', 5, 2), CountingLetter('C', 2, 3)}));
-  CBasicFont* font = LoadLetterFont(&renderer, nullptr, path.c_str(), 0x8, 0xFF00FF);
+  CBasicFont* font = LoadLetterFont(&renderer, &ImageLoaderRegistry::Instance(), path.c_str(), 0x8, 0xFF00FF);
   ASSERT_NE(font, nullptr);
   ASSERT_EQ(renderer.fonts, std::vector<CBasicFont*>{font});
   EXPECT_EQ(font->Flags(), 0x8u);
@@ -63,7 +64,7 @@ TEST(LetterFont, TrueColourLettersGiveTheirTopBytesToAnAlphaTexture) {
   FontTestRenderer renderer;
   const std::string pixels("\x11\x22\x33\x80" "\x44\x55\x66\xFF", 8);
   const std::string path = dir.MakeFile("rgb.fnt", LetterFileBytes(IF_X8R8G8B8, {{'x', 2, 1, pixels}}));
-  CBasicFont* font = LoadLetterFont(&renderer, nullptr, path.c_str(), 0, 0);
+  CBasicFont* font = LoadLetterFont(&renderer, &ImageLoaderRegistry::Instance(), path.c_str(), 0, 0);
   ASSERT_NE(font, nullptr);
   const auto& texture = renderer.textures.at(0)->pixels;
   ASSERT_EQ(texture.GetFormat(), IF_A8);
@@ -75,7 +76,7 @@ TEST(LetterFont, ReloadTakesTheFileAgainAndDropsTheOldTexture) {
   test::TestDirectory dir;
   FontTestRenderer renderer;
   const std::string path = dir.MakeFile("font.fnt", LetterFileBytes(IF_A8, {CountingLetter('A', 3, 4)}));
-  CBasicFont* font = LoadLetterFont(&renderer, nullptr, path.c_str(), 0, 0);
+  CBasicFont* font = LoadLetterFont(&renderer, &ImageLoaderRegistry::Instance(), path.c_str(), 0, 0);
   ASSERT_NE(font, nullptr);
   dir.MakeFile("font.fnt", LetterFileBytes(IF_A8, {CountingLetter('A', 7, 4), CountingLetter('B', 1, 1)}));
   ASSERT_TRUE(font->Reload());
@@ -130,7 +131,7 @@ TEST(LetterFont, MalformedFilesGiveNoFont) {
     FontTestRenderer renderer;
     const std::string path = dir.MakeFile("bad.fnt", file.bytes);
     test::ViewerListener viewer;
-    EXPECT_EQ(LoadLetterFont(&renderer, nullptr, path.c_str(), 0, 0), nullptr) << file.what;
+    EXPECT_EQ(LoadLetterFont(&renderer, &ImageLoaderRegistry::Instance(), path.c_str(), 0, 0), nullptr) << file.what;
     EXPECT_TRUE(renderer.fonts.empty()) << file.what;
     EXPECT_TRUE(renderer.textures.empty()) << file.what;
     const auto lines = viewer.Lines();
@@ -142,11 +143,11 @@ TEST(LetterFont, MalformedFilesGiveNoFont) {
 TEST(LetterFont, MissingFileOrNoAlphaTextureGivesNoFont) {
   test::TestDirectory dir;
   FontTestRenderer renderer;
-  EXPECT_EQ(LoadLetterFont(&renderer, nullptr, dir.PathOf("missing.fnt").c_str(), 0, 0), nullptr);
+  EXPECT_EQ(LoadLetterFont(&renderer, &ImageLoaderRegistry::Instance(), dir.PathOf("missing.fnt").c_str(), 0, 0), nullptr);
   const std::string path = dir.MakeFile("font.fnt", LetterFileBytes(IF_A8, {CountingLetter('A', 2, 2)}));
   renderer.supportedFormats = {IF_R5G6B5};
   test::ViewerListener viewer;
-  EXPECT_EQ(LoadLetterFont(&renderer, nullptr, path.c_str(), 0, 0), nullptr);
+  EXPECT_EQ(LoadLetterFont(&renderer, &ImageLoaderRegistry::Instance(), path.c_str(), 0, 0), nullptr);
   EXPECT_TRUE(renderer.fonts.empty());
   EXPECT_TRUE(renderer.textures.empty());
   EXPECT_EQ(viewer.Lines().size(), 1u);

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "app/Environment.h"
-#include "imaging/Format.h"
+#include "imaging/ImageLoader.h"
 #include "render/common/FontOperations.h"
 
 namespace corvane {
@@ -65,10 +64,7 @@ Viewport* CRenderBase::GetViewport(Viewport* out) {
   return out;
 }
 
-ImageLoaderRegistry* CRenderBase::ImageLoader() const {
-  if (!environment_) return nullptr;
-  return dynamic_cast<ImageLoaderRegistry*>(environment_->GetService("ImageLoader"));
-}
+IImageLoader* CRenderBase::ImageLoader() const { return ImageLoaderOf(environment_); }
 
 CBasicFont* CRenderBase::LoadFont(const char* path, uint32_t loadFlags, uint32_t colorKey) {
   return LoadLetterFont(this, ImageLoader(), path, loadFlags, colorKey);

@@ -10,7 +10,7 @@
 
 namespace corvane {
 
-class ImageLoaderRegistry;
+class IImageLoader;
 
 class CRenderBase : public IRenderer2d {
  public:
@@ -62,9 +62,8 @@ class CRenderBase : public IRenderer2d {
   const std::vector<DisplayMode>& Modes() const { return modes_; }
 
  protected:
-  // The "ImageLoader" service of the environment given to Create; null
-  // (the process's own registry) without one.
-  ImageLoaderRegistry* ImageLoader() const;
+  // The "ImageLoader" service of the environment given to Create, or null.
+  IImageLoader* ImageLoader() const;
   // Turns the asset project's images, sections and fonts into this
   // renderer's textures and fonts and attaches their holders; called at the
   // end of every successful Create (RendererAssets.cpp).

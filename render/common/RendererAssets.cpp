@@ -3,9 +3,9 @@
 // textures and fonts, each reachable by the asset's name through a holder.
 #include <string>
 
-#include "app/Environment.h"
-#include "app/log/Log.h"
-#include "assets/AssetHolders.h"
+#include "base/Environment.h"
+#include "base/Log.h"
+#include "render/common/AssetHolders.h"
 #include "render/common/BasicFont.h"
 #include "render/common/RenderBase.h"
 #include "text/Strings.h"

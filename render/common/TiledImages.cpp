@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "imaging/Format.h"
+#include "imaging/ImageLoader.h"
 #include "imaging/WidenPalette.h"
 #include "render/common/BasicFont.h"
 #include "render/common/RenderBase.h"
@@ -26,8 +26,7 @@ bool CutTile(const ImageData& picture, int x, int y, int width, int height, Imag
 
 TiledImage* CRenderBase::LoadTiledImage(const char* path, int, int) {
   if (!path) return nullptr;
-  ImageLoaderRegistry* loader = ImageLoader();
-  std::unique_ptr<ImageData> picture = (loader ? *loader : ImageLoaderRegistry::Instance()).FindAndLoad(path);
+  std::unique_ptr<ImageData> picture = LoadThrough(ImageLoader(), path);
   WidenLoadedPicture(picture);  // a picture it cannot widen is refused below
   // Tiles start on whole bytes only in formats of whole-byte pixels.
   if (!picture || GetBytesPerPixel(picture->GetFormat()) == 0) return nullptr;

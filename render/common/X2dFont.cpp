@@ -3,8 +3,8 @@
 #include <cstring>
 #include <set>
 
-#include "app/log/Log.h"
-#include "imaging/Format.h"
+#include "base/Log.h"
+#include "imaging/ImageLoader.h"
 #include "platform/BuiltinFont.h"
 
 namespace corvane {
@@ -90,8 +90,7 @@ std::map<uint8_t, FontLetter> X2dFont::DetectLetters(const ImageData& image, Ren
 }
 
 bool X2dFont::LoadFontSquare(const char* path, uint32_t flags, uint32_t colorKey) {
-  ImageLoaderRegistry& loader = imageLoader_ != nullptr ? *imageLoader_ : ImageLoaderRegistry::Instance();
-  const std::unique_ptr<ImageData> image = path != nullptr ? loader.FindAndLoad(path) : nullptr;
+  const std::unique_ptr<ImageData> image = path != nullptr ? LoadThrough(imageLoader_, path) : nullptr;
   if (image == nullptr) {
     LogError("X2dFont::LoadFontSquare File %s not found", path != nullptr ? path : "(null)");
     return false;

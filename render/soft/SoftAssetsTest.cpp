@@ -5,16 +5,17 @@
 #include <filesystem>
 #include <string>
 
-#include "app/Environment.h"
-#include "assets/AssetHolders.h"
+#include "base/ServiceRegistry.h"
+#include "imaging/Format.h"
 #include "imaging/FormatTGA.h"
 #include "platform/System.h"
 #include "platform/Window.h"
+#include "render/common/AssetHolders.h"
 #include "render/common/BasicFont.h"
 #include "render/soft/SoftRenderClass.h"
+#include "tests/support/ViewerListener.h"
 #include "text/Strings.h"
 #include "text/TestDirectory.h"
-#include "tests/support/ViewerListener.h"
 
 namespace corvane {
 namespace {
@@ -63,16 +64,18 @@ class SoftAssetsTest : public ::testing::Test {
   </AssetGroup>
 </AssetProject>)");
     ASSERT_TRUE(assets.LoadProject(project));
-    IEnvironment::Instance().SetService("AssetLoader", &assets);
+    environment.SetService("AssetLoader", &assets);
+    environment.SetService("ImageLoader", &ImageLoaderRegistry::Instance());
   }
   void TearDown() override {
     first.Destroy();
     second.Destroy();
-    IEnvironment::Instance().RemoveService("AssetLoader");
+    environment.RemoveService("AssetLoader");
+    environment.RemoveService("ImageLoader");
     platform::DestroyAppWindow(window);
   }
   bool Create(CSoftRenderClass& renderer) {
-    return renderer.Create(640, 480, 32, window, false, &IEnvironment::Instance());
+    return renderer.Create(640, 480, 32, window, false, &environment);
   }
   template <typename Holder>
   Holder* Attached(int type, const std::string& name) {
@@ -85,6 +88,7 @@ class SoftAssetsTest : public ::testing::Test {
   }
 
   test::TestDirectory dir;
+  ServiceRegistry environment;
   CAssetManager assets;
   platform::Window* window = nullptr;
   CSoftRenderClass first, second;
@@ -194,7 +198,7 @@ TEST_F(SoftAssetsTest, ReleaseAndDestroyEmptyEverySlot) {
 }
 
 TEST_F(SoftAssetsTest, NoAssetLoaderNoHolders) {
-  IEnvironment::Instance().RemoveService("AssetLoader");
+  environment.RemoveService("AssetLoader");
   ASSERT_TRUE(Create(first));
   EXPECT_EQ(assets.GetAttached(asset_type::Image, "Blocks"), nullptr);
 }

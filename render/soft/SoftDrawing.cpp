@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "app/log/Log.h"
+#include "base/Log.h"
 #include "render/common/ColourMath.h"
 #include "render/common/PixelRoutines.h"
 #include "render/soft/SoftRenderClass.h"

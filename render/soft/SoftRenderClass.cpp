@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/log/Log.h"
-#include "imaging/Format.h"
+#include "base/Log.h"
+#include "imaging/ImageLoader.h"
 #include "imaging/WidenPalette.h"
 #include "platform/PagePresenter.h"
 #include "platform/Window.h"
@@ -254,8 +254,7 @@ bool CSoftRenderClass::CopyTextureToData(RenderTexture* source, ImageData* image
 
 RenderTexture* CSoftRenderClass::LoadTexture(const char* path, ImageFormat format, uint32_t colorKey) {
   if (!path) return nullptr;
-  ImageLoaderRegistry* loader = ImageLoader();
-  std::unique_ptr<ImageData> image = (loader ? *loader : ImageLoaderRegistry::Instance()).FindAndLoad(path);
+  std::unique_ptr<ImageData> image = LoadThrough(ImageLoader(), path);
   if (!image) return nullptr;
   // Every conversion that fails is said: the texture then has other pixels
   // than asked for, or none.

@@ -9,7 +9,6 @@
 #include <iterator>
 #include <vector>
 
-#include "app/Environment.h"
 #include "platform/Paint.h"
 #include "platform/Window.h"
 #include "platform/WindowTestSupport.h"
@@ -448,7 +447,7 @@ TEST_F(SoftRendererTest, ResizedOrFullscreenWindowKeepsThePageAtTheAskedSize) {
 }
 
 TEST_F(SoftRendererTest, FullscreenCreateAndDestroyLeaveTheWindowWindowed) {
-  ASSERT_TRUE(renderer.Create(640, 480, 32, window, true, &IEnvironment::Instance()));
+  ASSERT_TRUE(renderer.Create(640, 480, 32, window, true, &environment));
   EXPECT_TRUE(renderer.IsFullscreen());
   EXPECT_TRUE(platform::IsFullscreen(window));
   renderer.Destroy();

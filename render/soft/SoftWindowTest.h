@@ -6,7 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/Environment.h"
+#include "base/ServiceRegistry.h"
+#include "imaging/Format.h"
 #include "platform/Paint.h"
 #include "platform/Window.h"
 #include "render/soft/SoftRenderClass.h"
@@ -25,6 +26,7 @@ inline TextureSection WholeSection(RenderTexture* texture) {
 class SoftWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    environment.SetService("ImageLoader", &ImageLoaderRegistry::Instance());
     window = platform::CreateAppWindow("Soft", 640, 480, platform::style::Visible | platform::style::Caption,
                                        platform::DefWindowProc, nullptr);
     ASSERT_NE(window, nullptr) << platform::LastError();
@@ -32,9 +34,10 @@ class SoftWindowTest : public ::testing::Test {
   void TearDown() override {
     renderer.Destroy();
     platform::DestroyAppWindow(window);
+    environment.RemoveService("ImageLoader");
   }
   void Create(int depth = 32) {
-    ASSERT_TRUE(renderer.Create(640, 480, depth, window, false, &IEnvironment::Instance()));
+    ASSERT_TRUE(renderer.Create(640, 480, depth, window, false, &environment));
   }
   // Presents the page and reads back what the window shows.
   void Show() {
@@ -43,6 +46,7 @@ class SoftWindowTest : public ::testing::Test {
   }
   uint32_t ShownAt(int x, int y) const { return shown[static_cast<size_t>(y) * shownWidth + x]; }
 
+  ServiceRegistry environment;
   platform::Window* window = nullptr;
   CSoftRenderClass renderer;
   std::vector<uint32_t> shown;

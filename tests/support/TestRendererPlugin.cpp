@@ -2,13 +2,15 @@
 // object is a recording renderer. The build makes it under the names the
 // application looks for (TEST_PLUGIN_FILE, e.g. "render_gl.so") and may let
 // it answer another plug-in kind (TEST_PLUGIN_KIND) to stand for a library
-// of the wrong kind. Its Create fails while the environment variable
+// of the wrong kind, or another interface version (TEST_PLUGIN_VERSION) to
+// stand for a stale library. Its Create fails while the environment variable
 // TEST_RENDERER_CREATE_FAILS names this library; the variable is read each
 // time the application takes the object.
 #include <cstdlib>
 #include <cstring>
 
 #include "app/PluginInterfaces.h"
+#include "base/PluginExports.h"
 #include "tests/support/RecordingRenderer.h"
 
 namespace {
@@ -22,9 +24,15 @@ bool CreateShallFail() {
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) void* GetInterface() {
+#ifndef TEST_PLUGIN_VERSION
+#define TEST_PLUGIN_VERSION corvane::PluginInterfaceVersion
+#endif
+
+CORVANE_EXPORT void* GetInterface() {
   renderer.createResult = !CreateShallFail();
   return static_cast<corvane::IRenderer2d*>(&renderer);
 }
 
-extern "C" __attribute__((visibility("default"))) int GetInterfaceType() { return TEST_PLUGIN_KIND; }
+CORVANE_EXPORT int GetInterfaceType() { return TEST_PLUGIN_KIND; }
+
+CORVANE_EXPORT int GetInterfaceVersion() { return TEST_PLUGIN_VERSION; }

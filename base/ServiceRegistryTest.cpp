@@ -1,4 +1,4 @@
-#include "app/Environment.h"
+#include "base/ServiceRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,8 @@ using Strings = std::vector<std::string>;
 // Attach and Detach note whether the environment pointer is set meanwhile.
 class JournalService : public IService {
  public:
-  JournalService(std::string label, Strings* journal) : label_(std::move(label)), journal_(journal) {}
+  JournalService(std::string label, Strings* journal, const IEnvironment* expected)
+      : label_(std::move(label)), journal_(journal), registry_(expected) {}
 
   void OnServiceAdded(const std::string& name, IService* service) override {
     journal_->push_back(label_ + ".Added(" + name + "," + LabelOf(service) + ")");
@@ -33,15 +34,16 @@ class JournalService : public IService {
     return journal ? journal->label_ : "?";
   }
   std::string EnvironmentNote() const {
-    return environment == &IEnvironment::Instance() ? "" : "(environment not set)";
+    return environment == registry_ ? "" : "(environment not set)";
   }
 
   std::string label_;
   Strings* journal_;
+  const IEnvironment* registry_;
 };
 
-// The environment is process-wide: every test uses names of its own and
-// takes its services off again.
+// Services take themselves off the registry only through it: every test
+// removes what it registered.
 class EnvironmentTest : public ::testing::Test {
  protected:
   ~EnvironmentTest() override {
@@ -53,9 +55,9 @@ class EnvironmentTest : public ::testing::Test {
     registered.push_back(name);
   }
 
-  IEnvironment& environment = IEnvironment::Instance();
+  ServiceRegistry environment;
   Strings journal;
-  JournalService a{"a", &journal}, b{"b", &journal}, c{"c", &journal};
+  JournalService a{"a", &journal, &environment}, b{"b", &journal, &environment}, c{"c", &journal, &environment};
   Strings registered;
 };
 
