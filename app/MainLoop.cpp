@@ -6,7 +6,6 @@
 
 #include "app/Environment.h"
 #include "app/HighResTimer.h"
-#include "app/PluginLibrary.h"
 #include "app/ScriptedRun.h"
 #include "app/TesselApp2d.h"
 #include "assets/AssetManager.h"
@@ -28,7 +27,7 @@ int64_t Now() { return std::llround(HighResTimer(timer_command::AbsoluteTime) * 
 }  // namespace
 
 int CTesselApp2d::Run() {
-  if (!renderer_) return 0;
+  if (!renderer_.Get()) return 0;
   PaintLoadingScreen();
   console_.Print("TesselApp Corvane 1.0 InitInstance done");
   // A scripted run counts a fixed time per frame.
@@ -50,8 +49,10 @@ int CTesselApp2d::Run() {
   // leaves through the shutdown: the plug-ins are released before their
   // libraries are unloaded.
   if (!shutDownDone_) ShutDown();
-  for (platform::Library** module : {&rendererModule_, &soundModule_, &musicModule_, &inputModule_})
-    UnloadPlugin(module);
+  renderer_.Unload();
+  sound_.Unload();
+  music_.Unload();
+  input_.Unload();
   return exitCode_;
 }
 
@@ -77,14 +78,14 @@ void CTesselApp2d::ActiveIteration() {
   TakeFixedSteps(now, backlog);
   frameTime_ = now;
 
-  if (input_) input_->GetFrameUpdate()->Update(dt);
+  if (IInputPlugin* input = input_.Get()) input->GetFrameUpdate()->Update(dt);
   TakeRequestedScreenshot();
   const std::list<GameState*>& states = States();
   for (GameState* state : states) state->Update(state == states.back() ? dt : 0.0f);
   Update(dt);
   dispatcher_.DrainPending();
   CEventQueue::Instance().ProcessEvents();
-  if (renderer_) DrawFrame();
+  if (renderer_.Get()) DrawFrame();
 }
 
 void CTesselApp2d::PaceFrame() {
@@ -137,10 +138,12 @@ int HighestScreenshotNumber() {
 }  // namespace
 
 void CTesselApp2d::TakeRequestedScreenshot() {
-  if (!renderer_ || !input_ || !input_->WasKeyPressed(key::F3)) return;
+  IRenderer2d* renderer = renderer_.Get();
+  IInputPlugin* input = input_.Get();
+  if (!renderer || !input || !input->WasKeyPressed(key::F3)) return;
   if (screenshotCounter_ == 0) screenshotCounter_ = HighestScreenshotNumber();
   ++screenshotCounter_;
-  renderer_->SaveScreenshot(MakeDataPath("shot%d.tga", screenshotCounter_));
+  renderer->SaveScreenshot(MakeDataPath("shot%d.tga", screenshotCounter_));
 }
 
 void CTesselApp2d::IdleIteration() {
@@ -162,16 +165,17 @@ void CTesselApp2d::IdleIteration() {
 }
 
 void CTesselApp2d::DrawFrame() {
-  if (!renderer_->BeginScene()) return;
-  Render(renderer_);
+  IRenderer2d* renderer = renderer_.Get();
+  if (!renderer->BeginScene()) return;
+  Render(renderer);
   if (consoleOpen_) {
-    if (!consoleFont_) consoleFont_ = renderer_->CreateDefaultFont();
+    if (!consoleFont_) consoleFont_ = renderer->CreateDefaultFont();
     // The lines stand on the renderer's page, which a window of another
     // size shows scaled.
-    else console_.Draw(renderer_, consoleFont_, renderer_->GetHeight(), consoleLine_);
+    else console_.Draw(renderer, consoleFont_, renderer->GetHeight(), consoleLine_);
   }
-  renderer_->EndScene();
-  renderer_->Present(nullptr, nullptr);
+  renderer->EndScene();
+  renderer->Present(nullptr, nullptr);
 }
 
 void CTesselApp2d::ShutDown() {
@@ -180,20 +184,15 @@ void CTesselApp2d::ShutDown() {
   CEventQueue::Instance().SendEvent("App.Info.ShuttingDown", EventRecord{});
   while (!IsEmpty()) PopState();
   DeleteSplinesAndAnimations();
-  IEnvironment& environment = ProgramEnvironment();
-  if (renderer_) {
-    renderer_->ReleaseAssets();
-    renderer_->Destroy();
-  }
-  environment.RemoveService("Renderer");
-  renderer_ = nullptr;
+  if (IRenderer2d* renderer = renderer_.Get()) renderer->ReleaseAssets();
+  renderer_.Release();
   consoleFont_ = nullptr;
-  UnloadPlugin(&rendererModule_);
-  ReleaseAudio();
-  ReleaseInput();
+  sound_.Release();
+  music_.Release();
+  input_.Release();
   if (CAssetManager* loader = AssetLoader()) {
     loader->ReleaseAll();
-    environment.RemoveService("AssetLoader");
+    ProgramEnvironment().RemoveService("AssetLoader");
   }
   CEventQueue::Instance().RemoveListener(&eventListener_);
   if (window_) {

@@ -1,5 +1,6 @@
 // No renderer library in the program directory.
 #include "app/PluginChainTest.h"
+#include "app/RendererLibraries.h"
 #include "tests/support/ViewerListener.h"
 
 namespace corvane::test {

@@ -26,9 +26,9 @@ class ChainApp : public TestApp {
 
   // The libraries the application tried, in order: the console lines of the
   // switches that named one.
-  std::vector<std::string> Attempts() const {
+  std::vector<std::string> Attempts() {
     std::vector<std::string> attempts;
-    for (const std::string& line : console_.Lines()) {
+    for (const std::string& line : GetConsole().Lines()) {
       if (line.starts_with("Switch") && !line.ends_with(" (null)")) attempts.push_back(line);
     }
     return attempts;

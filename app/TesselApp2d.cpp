@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Environment.h"
+#include "app/PluginKinds.h"
 #include "assets/AssetManager.h"
 #include "base/Log.h"
 #include "imaging/Format.h"
@@ -18,7 +19,11 @@ CTesselApp2d* windowOwner = nullptr;
 
 }  // namespace
 
-CTesselApp2d::CTesselApp2d() {
+CTesselApp2d::CTesselApp2d()
+    : renderer_(RendererPluginKind()),
+      sound_(SoundPluginKind()),
+      music_(MusicPluginKind()),
+      input_(InputPluginKind()) {
   IEnvironment& environment = ProgramEnvironment();
   environment.SetService("AssetLoader", &CAssetManager::Instance());
   environment.SetService("GlobalRegistry", &registry_);
@@ -78,7 +83,7 @@ bool CTesselApp2d::Create(uint32_t style, int width, int height, int depth, cons
   }
   ParseArguments(ReadProcessArguments());
   LoadPlugins();
-  if (!renderer_) {
+  if (!renderer_.Get()) {
     std::string tried;
     for (const std::string& attempt : rendererAttempts_) tried += (tried.empty() ? "" : ", ") + attempt;
     LogError("No Render Device: tried %s", tried.c_str());

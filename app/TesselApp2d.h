@@ -14,6 +14,7 @@
 #include "app/GlobalRegistry.h"
 #include "app/LogSwitches.h"
 #include "app/PluginInterfaces.h"
+#include "app/PluginSlot.h"
 #include "app/SoundInterface.h"
 #include "app/StateStack.h"
 #include "app/SubclassManager.h"
@@ -22,18 +23,17 @@
 
 namespace platform {
 class Window;
-class Library;
 }  // namespace platform
 
 namespace corvane {
 
+namespace test {
+class TestApp;
+}
+
 class IRenderer2d;
 class CBasicFont;
 class CAssetManager;
-
-// The library loaded for a renderer name: the names of the Windows
-// renderer libraries map to the renderers of this platform.
-const char* RendererLibraryFor(const char* file);
 
 // The window procedure of application windows: hands every message to the
 // subclass chain, or straight to the application's WindowProc when the
@@ -75,13 +75,13 @@ class CTesselApp2d : public CStateStack {
   // The named sound, as the sound plug-in attached it, or null.
   SoundHandle* GetSound(const std::string& name) const;
 
-  IRenderer2d* GetRenderer() const { return renderer_; }
-  IInputPlugin* GetInput() const { return input_; }
+  IRenderer2d* GetRenderer() const { return renderer_.Get(); }
+  IInputPlugin* GetInput() const { return input_.Get(); }
   // The input the game states read: none while the console is open, since
   // every key typed then is the console's.
-  IInputPlugin* GetStateInput() const { return consoleOpen_ ? nullptr : input_; }
-  ISoundPlugin* GetSound() const { return sound_; }
-  IMusicPlugin* GetMusic() const { return music_; }
+  IInputPlugin* GetStateInput() const { return consoleOpen_ ? nullptr : input_.Get(); }
+  ISoundPlugin* GetSound() const { return sound_.Get(); }
+  IMusicPlugin* GetMusic() const { return music_.Get(); }
   bool IsWindowed() const { return windowed_; }
   // The frame cap that follows the display's refresh rate.
   static constexpr int FrameCapDisplay = -1;
@@ -103,12 +103,12 @@ class CTesselApp2d : public CStateStack {
   const std::string& GetConsoleLine() const { return consoleLine_; }
 
  protected:
-  friend intptr_t ClassWindowProc(platform::Window*, uint32_t, uintptr_t, intptr_t);
-
   // The application's handling of its events and commands. A game may
   // handle commands of its own first and then call these.
   virtual void OnAppEvent(const EventRecord& event);
   virtual bool HandleCommand(const AppCommand& command);
+  // The asset project file Create loads; none by default.
+  void SetAssetProject(std::string name) { assetProjectName_ = std::move(name); }
 
   // Pieces of the main loop.
   void ActiveIteration();
@@ -136,8 +136,6 @@ class CTesselApp2d : public CStateStack {
   CAssetManager* AssetLoader() const;
   void BuildSplinesAndAnimations();
   void DeleteSplinesAndAnimations();
-  void ReleaseInput();
-  void ReleaseAudio();
   // Turns sound off when a library's Init failed for want of a device.
   void NoteMissingAudioDevice(const char* reason);
   // Reads corvane.cfg from the program directory: window mode and picture
@@ -146,6 +144,13 @@ class CTesselApp2d : public CStateStack {
   // passed over with a warning.
   void ReadConfiguration(const std::string& path);
   void TakeRequestedScreenshot();
+
+ private:
+  friend intptr_t ClassWindowProc(platform::Window*, uint32_t, uintptr_t, intptr_t);
+  // The tests' application (app/TestApp.h) sets a few members: a renderer
+  // in place of a loaded one, the command listener, the clock, the
+  // console's state and the size.
+  friend class test::TestApp;
 
   class EventListener : public IEventListener {
    public:
@@ -199,23 +204,17 @@ class CTesselApp2d : public CStateStack {
   bool accelerated_ = true;
   std::vector<std::string> arguments_;
   int iconId_ = 0, splashId_ = 0;
-  IRenderer2d* renderer_ = nullptr;
+  PluginSlot<IRenderer2d> renderer_;
+  PluginSlot<ISoundPlugin> sound_;
+  PluginSlot<IMusicPlugin> music_;
+  PluginSlot<IInputPlugin> input_;
   CBasicFont* consoleFont_ = nullptr;
   // The renderer libraries the plug-in loading tried and why each failed.
   std::vector<std::string> rendererAttempts_;
   bool consoleOpen_ = false;
   bool quitRequested_ = false;
   bool shutDownDone_ = false;
-  IInputPlugin* input_ = nullptr;
-  ISoundPlugin* sound_ = nullptr;
-  IMusicPlugin* music_ = nullptr;
-  bool nullSound_ = false;  // the silent sound object is installed
-  bool nullMusic_ = false;  // the silent music object is installed
-  std::string audioOff_;    // why there is no audio device; empty while there may be one
-  platform::Library* rendererModule_ = nullptr;
-  platform::Library* inputModule_ = nullptr;
-  platform::Library* soundModule_ = nullptr;
-  platform::Library* musicModule_ = nullptr;
+  std::string audioOff_;  // why there is no audio device; empty while there may be one
   bool showSystemCursor_ = true;
   uint32_t lastRepaintTick_ = 0;
   bool idleStarted_ = false;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/PluginSlotAccess.h"
 #include "app/TesselApp2d.h"
 
 namespace corvane::test {
@@ -50,7 +51,7 @@ class TestApp : public CTesselApp2d {
   }
 
   // Puts a renderer in place as if a plug-in had been loaded.
-  void UseRenderer(IRenderer2d* renderer) { renderer_ = renderer; }
+  void UseRenderer(IRenderer2d* renderer) { PluginSlotAccess::Place(renderer_, renderer); }
   void ListenToCommands() { dispatcher_.AddListener(&commandListener_); }
   void StartClock(double now) { frameTime_ = stepTime_ = std::llround(now * 1e6); }
   void OpenConsole(bool open) { consoleOpen_ = open; }

@@ -26,8 +26,8 @@ intptr_t CTesselApp2d::WindowProc(platform::Window* window, uint32_t message, ui
       return 0;
     case msg::Size:
     case msg::ExitSizeMove:
-      if (renderer_) {
-        renderer_->MsgProc();
+      if (IRenderer2d* renderer = renderer_.Get()) {
+        renderer->MsgProc();
         dispatcher_.Dispatch(AppCommand{command_type::WindowResized, 0, 0, ""});
       }
       break;
@@ -35,7 +35,7 @@ intptr_t CTesselApp2d::WindowProc(platform::Window* window, uint32_t message, ui
       active_ = (wParam & 0xFFFF) != platform::ActivateInactive;
       break;
     case msg::Paint:
-      if (!renderer_) PaintWithoutRenderer();
+      if (!renderer_.Get()) PaintWithoutRenderer();
       else DrawFrame();
       platform::ValidateWindow(window);
       return 1;
@@ -44,7 +44,7 @@ intptr_t CTesselApp2d::WindowProc(platform::Window* window, uint32_t message, ui
       quitRequested_ = true;
       return 0;
     case msg::EraseBackground:
-      if (renderer_) return 1;
+      if (renderer_.Get()) return 1;
       break;
     case msg::SetCursor:
       if ((lParam & 0xFFFF) == platform::HitClient) {
@@ -55,14 +55,14 @@ intptr_t CTesselApp2d::WindowProc(platform::Window* window, uint32_t message, ui
     case msg::KeyDown:
       if (wParam == platform::key::F11) {
         ToggleConsole();
-        if (!renderer_) platform::InvalidateWindow(window);
+        if (!renderer_.Get()) platform::InvalidateWindow(window);
       }
       break;
     case msg::Char:
       TypeIntoConsole(static_cast<uint8_t>(wParam));
       break;
     case msg::SysKeyDown:
-      if (wParam == platform::key::Return && renderer_) {
+      if (wParam == platform::key::Return && renderer_.Get()) {
         CEventQueue::Instance().PostEvent("App.ToggleWindowMode");
       } else if (wParam == platform::key::Left) {
         SwitchRenderer(nullptr);
@@ -75,7 +75,7 @@ intptr_t CTesselApp2d::WindowProc(platform::Window* window, uint32_t message, ui
 
 void CTesselApp2d::ToggleConsole() {
   consoleOpen_ = !consoleOpen_;
-  if (consoleOpen_ && !renderer_ && window_) platform::InvalidateWindow(window_);
+  if (consoleOpen_ && !renderer_.Get() && window_) platform::InvalidateWindow(window_);
   dispatcher_.Dispatch(AppCommand{command_type::ConsoleToggled, consoleOpen_ ? 1 : 0, 0, ""});
 }
 
@@ -89,7 +89,7 @@ void CTesselApp2d::TypeIntoConsole(uint8_t character) {
   } else if (character >= 32) {
     consoleLine_ += static_cast<char>(character);
   }
-  if (!renderer_ && window_) platform::InvalidateWindow(window_);
+  if (!renderer_.Get() && window_) platform::InvalidateWindow(window_);
 }
 
 }  // namespace corvane

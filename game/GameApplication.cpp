@@ -28,7 +28,7 @@ void RegisterGameStates() {
 }
 
 GameApplication::GameApplication() {
-  assetProjectName_ = "Stackraid.assetproject";
+  SetAssetProject("Stackraid.assetproject");
   SetGame(this);
   RegisterGameStates();
 }

@@ -18,9 +18,9 @@ void CTesselApp2d::OnAppEvent(const EventRecord& event) {
   } else if (event.id == toggleAccelerationId_) {
     ToggleAcceleration(!accelerated_);
   } else if (event.id == toggleWindowModeId_) {
-    if (renderer_) {
-      renderer_->ToggleFullscreen();
-      windowed_ = !renderer_->IsFullscreen();
+    if (IRenderer2d* renderer = renderer_.Get()) {
+      renderer->ToggleFullscreen();
+      windowed_ = !renderer->IsFullscreen();
     }
   }
 }
