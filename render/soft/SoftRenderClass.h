@@ -60,42 +60,14 @@ class CSoftRenderClass : public CRenderBase {
   void DrawLine(const Point* from, const Point* to, uint32_t color) override;
   void FillRect(int x, int y, int width, int height, uint32_t color) override;
   void RenderTriangle(int x1, int y1, int x2, int y2, int x3, int y3, uint32_t color) override;
-  void RenderTextureSection(int x, int y, const TextureSection* section) override;
-  void RenderTextureSectionColorized(int x, int y, const TextureSection* section, uint32_t color) override;
-  void RenderTextureSectionAlpha(int x, int y, const TextureSection* section, int alpha) override;
-  void RenderTextureSectionRotatedZoomedColorized(int x, int y, const TextureSection* section, uint32_t color,
-                                                  float angle, float zoomX, float zoomY) override;
-  void RenderTextureSectionColorKeyed(int x, int y, const TextureSection* section, uint32_t colorKey,
-                                      int flag) override;
-  void RenderTextureSectionColorKeyedColorized(int x, int y, const TextureSection* section, uint32_t colorKey,
-                                               uint32_t color, int flag) override;
-  void RenderTextureSectionColorKeyedBlended(int x, int y, const TextureSection* section, uint32_t color,
-                                             uint32_t colorKey) override;
-  void RenderTextureSectionMirrored(int x, int y, const TextureSection* section) override;
-  void RenderTextureSectionFlipped(int x, int y, const TextureSection* section) override;
-  void RenderTextureSectionRotatedZoomed(int x, int y, const TextureSection* section, float angle, float zoomX,
-                                         float zoomY) override;
-  void RenderTextureSectionRotatedZoomedColorKeyed(int x, int y, const TextureSection* section, float angle,
-                                                   float zoomX, float zoomY, uint32_t colorKey) override;
-  void RenderTextureSectionRotatedZoomedColorKeyedColorized(int x, int y, const TextureSection* section, float angle,
-                                                            float zoomX, float zoomY, uint32_t colorKey,
-                                                            uint32_t color) override;
-  void RenderTextureSectionAdditive(int x, int y, const TextureSection* section) override;
-  void RenderTextureSectionAdditiveColorKeyed(int x, int y, uint32_t colorKey, const TextureSection* section,
-                                              uint32_t color) override;
-  void RenderTextureSectionAdditiveRotatedZoomedColorKeyed(int x, int y, float angle, float zoomX, float zoomY,
-                                                           uint32_t colorKey, const TextureSection* section,
-                                                           uint32_t color) override;
-  // Alpha-driven drawing (SoftMaskedDrawing.cpp).
-  void RenderTextureSectionBlended(int x, int y, const TextureSection* section, uint32_t color) override;
-  void RenderTextureSectionMasked(int x, int y, const TextureSection* section, int maskX, int maskY,
-                                  const TextureSection* mask, uint32_t color, int ignored) override;
-  void RenderTextureSectionSilhouette(int x, int y, int width, int height, int sectionX, int sectionY,
-                                      const TextureSection* section, uint32_t color, uint32_t colorKey) override;
   bool SaveScreenshot(const char* path) override;
 
   // The page, for reading back what was drawn.
   const ContextDescriptor& Page() const { return page_; }
+
+ protected:
+  // Every section operation (SoftDrawing.cpp).
+  void DrawSection(const SectionDraw& draw) override;
 
  private:
   // Makes the page of the requested size and resets origin and viewport.
@@ -110,9 +82,6 @@ class CSoftRenderClass : public CRenderBase {
   // otherwise built once and kept; key 0 gives the mask of the texture's
   // alpha.
   const TransparencyMask* KeyMask(SoftTexture* texture, uint32_t key);
-  // Colour-keyed copy, colourised unless the colour is 0xFFFFFFFF; with key
-  // 0 the texture's alpha masks and blends.
-  void KeyedCopy(int x, int y, const TextureSection* section, uint32_t colorKey, uint32_t color);
   // A section placed at (x, y): its source rectangle and where it lands on
   // the page (anchor flags and origin applied).
   struct PlacedSection {
@@ -124,9 +93,15 @@ class CSoftRenderClass : public CRenderBase {
   std::optional<PlacedSection> PlaceSection(int x, int y, const TextureSection* section) const;
   // Blends the colour over a page pixel by the colour's alpha.
   void BlendPagePixel(int x, int y, uint32_t color);
-  // Shared body of the rotating copies; colour 0xFFFFFFFF is uncoloured.
-  void RotatedCopy(int x, int y, const TextureSection* section, float angle, float zoomX, float zoomY,
-                   uint32_t colorKey, uint32_t color, bool additive);
+  // Copy through the mask of the key, colourised unless the colour is
+  // SectionDraw::Uncoloured; with key 0 the texture's alpha masks and blends.
+  void KeyedCopy(const PlacedSection& placed, uint32_t colorKey, uint32_t color);
+  // Copy or Additive, turned about the section's centre.
+  void RotatedCopy(const PlacedSection& placed, const SectionDraw& draw);
+  // The drawings led by another section's alpha or by the colour
+  // (SoftMaskedDrawing.cpp).
+  void MaskedCopy(const PlacedSection& placed, const SectionDraw& draw);
+  void PaintSilhouette(const PlacedSection& placed, const SectionDraw& draw);
 
   bool created_ = false;
   bool windowed_ = true;
