@@ -67,16 +67,15 @@ TEST_F(FontDrawing, LettersArePlacedFromTheAlignment) {
     for (const auto& letter : renderer.drawn) {
       EXPECT_EQ(letter.y, 40) << placement.what;
       EXPECT_EQ(letter.colorKey, 0xFF00FFu) << placement.what;
-      EXPECT_FALSE(letter.colorized) << placement.what;
+      EXPECT_EQ(letter.color, SectionDraw::Uncoloured) << placement.what;
     }
   }
 }
 
-TEST_F(FontDrawing, ColouredTextUsesTheColorizedOperation) {
+TEST_F(FontDrawing, ColouredTextDrawsKeyedLettersInItsColour) {
   DrawFontText(font, 0, 0, "AB", 0x80FF0000);
   ASSERT_EQ(renderer.drawn.size(), 2u);
   for (const auto& letter : renderer.drawn) {
-    EXPECT_TRUE(letter.colorized);
     EXPECT_EQ(letter.color, 0x80FF0000u);
     EXPECT_EQ(letter.colorKey, 0xFF00FFu);
   }

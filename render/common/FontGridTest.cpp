@@ -155,7 +155,7 @@ TEST(GridFont, SpacedTextStartsEachLetterAtItsCell) {
   // 10 + (1 + 2) * 1.5 for '!', + 2 * 1.5 for the byte without a letter
   EXPECT_EQ(renderer.drawn[1].x, 17 - 1);
   EXPECT_EQ(renderer.drawn[1].y, 5);
-  EXPECT_FALSE(renderer.drawn[1].colorized);
+  EXPECT_EQ(renderer.drawn[1].color, SectionDraw::Uncoloured);
 }
 
 // Detection of one glyph of the built-in font: first and last inked column.
