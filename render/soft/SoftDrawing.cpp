@@ -31,8 +31,8 @@ std::optional<CSoftRenderClass::PlacedSection> CSoftRenderClass::PlaceSection(in
   if (section->flags & section_flags::AnchorRight) x += 1 - section->width;
   if (section->flags & section_flags::CenterY) y -= section->height / 2;
   if (section->flags & section_flags::AnchorBottom) y += 1 - section->height;
-  return PlacedSection{texture,        &texture->pixels, section->x,    section->y,
-                       section->width, section->height,  x + origin_.x, y + origin_.y};
+  return PlacedSection{texture,        &texture->Pixels(), section->x,    section->y,
+                       section->width, section->height,    x + origin_.x, y + origin_.y};
 }
 
 void CSoftRenderClass::DrawLine(const Point* from, const Point* to, uint32_t color) {
@@ -140,33 +140,18 @@ void CSoftRenderClass::DrawSection(const SectionDraw& draw) {
                                                  draw.colorKey.value_or(0), draw.color);
       return;
     case Blend::TextureAlpha:
-      pixels.CopyAreaAlphaMasked(srcX, srcY, width, height, dstX, dstY, &page_, &placed->texture->alpha, draw.color);
+      pixels.CopyAreaAlphaMasked(srcX, srcY, width, height, dstX, dstY, &page_, &placed->texture->Alpha(), draw.color);
       return;
     case Blend::Masked: MaskedCopy(*placed, draw); return;
     case Blend::Silhouette: PaintSilhouette(*placed, draw); return;
   }
 }
 
-const TransparencyMask* CSoftRenderClass::KeyMask(SoftTexture* texture, uint32_t key) {
-  if (texture->keyMask && texture->colorKey == key) return texture->keyMask.get();
-  const auto entry = std::make_pair(static_cast<const RenderTexture*>(texture), key);
-  auto found = keyMasks_.find(entry);
-  if (found == keyMasks_.end()) {
-    found = keyMasks_.emplace(entry, TransparencyMask{}).first;
-    if (key == 0) {
-      found->second.BuildFromAlpha(texture->alpha);
-    } else {
-      found->second.BuildFromColorKey(texture->pixels, key, texture->alpha);
-    }
-  }
-  return &found->second;
-}
-
 void CSoftRenderClass::KeyedCopy(const PlacedSection& placed, uint32_t colorKey, uint32_t color) {
   // Without a key the texture's own alpha decides, partial alpha blending.
-  const ImageData* shade = colorKey == 0 ? &placed.texture->alpha : nullptr;
+  const ImageData* shade = colorKey == 0 ? &placed.texture->Alpha() : nullptr;
   placed.pixels->CopyAreaCompressedColorized(placed.srcX, placed.srcY, placed.width, placed.height, placed.dstX,
-                                             placed.dstY, KeyMask(placed.texture, colorKey), shade, &page_, color);
+                                             placed.dstY, placed.texture->KeyMask(colorKey), shade, &page_, color);
 }
 
 void CSoftRenderClass::RotatedCopy(const PlacedSection& placed, const SectionDraw& draw) {

@@ -33,8 +33,8 @@ void CSoftRenderClass::MaskedCopy(const PlacedSection& placed, const SectionDraw
   const int width = drawn.right - drawn.left, height = drawn.bottom - drawn.top;
   const int srcLeft = placed.srcX + drawn.left - placed.dstX, srcTop = placed.srcY + drawn.top - placed.dstY;
   const int maskLeft = masking->srcX + drawn.left - masking->dstX, maskTop = masking->srcY + drawn.top - masking->dstY;
-  const ImageData& ownAlpha = placed.texture->alpha;
-  const ImageData& maskAlpha = masking->texture->alpha;
+  const ImageData& ownAlpha = placed.texture->Alpha();
+  const ImageData& maskAlpha = masking->texture->Alpha();
   ContextDescriptor view;
   if (!view.AttachView(*placed.pixels, srcLeft, srcTop, width, height) || view.IsInvalid()) return;
   ImageData combined;

@@ -5,18 +5,16 @@
 //
 // The page is IF_R5G6B5 for the requested depths 15 and 16 (GetDepth then
 // answers 16) and IF_X8R8G8B8 for every other depth (GetDepth answers 32).
-// Textures keep their pixels in the page's format. The page keeps the size
-// the program asked for, whatever the window's size: windowed, maximised or
-// fullscreen, the platform window scales it as it shows it.
+// Textures keep their pixels in the page's format (SoftTexture.h). The page
+// keeps the size the program asked for, whatever the window's size:
+// windowed, maximised or fullscreen, the platform window scales it as it
+// shows it.
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
-#include <utility>
 
 #include "render/common/ContextDescriptor.h"
 #include "render/common/RenderBase.h"
-#include "render/common/TransparencyMask.h"
 
 namespace corvane {
 
@@ -27,11 +25,6 @@ class CSoftRenderClass : public CRenderBase {
   CSoftRenderClass() = default;
   ~CSoftRenderClass() override;
 
-  void DestroyTexture(RenderTexture* texture) override;
-  void DestroyAllTextures() override;
-  // Fonts take the key masks of their letters' textures with them.
-  void DestroyAllFonts() override;
-  void DestroyFont(CBasicFont* font) override;
   void RestoreTextures() override {}  // the pixels never leave memory
   bool Create(int width, int height, int depth, platform::Window* window, bool fullscreen,
               IEnvironment* environment) override;
@@ -75,13 +68,11 @@ class CSoftRenderClass : public CRenderBase {
   // Puts the window in the mode of windowed_; when the window refuses,
   // windowed_ follows what it is.
   void ShowWindowMode();
-  void ForgetKeyMasks(const RenderTexture* texture);
+  // The format textures keep their pixels in: the page's, or IF_NONE before
+  // Create (they then keep their own).
+  ImageFormat PageFormat() const { return created_ ? page_.GetFormat() : IF_NONE; }
   // The texture behind a section this renderer can draw, or null.
   SoftTexture* DrawableTexture(const TextureSection* section) const;
-  // The mask of `key` over the whole texture: the texture's own for its key,
-  // otherwise built once and kept; key 0 gives the mask of the texture's
-  // alpha.
-  const TransparencyMask* KeyMask(SoftTexture* texture, uint32_t key);
   // A section placed at (x, y): its source rectangle and where it lands on
   // the page (anchor flags and origin applied).
   struct PlacedSection {
@@ -109,7 +100,6 @@ class CSoftRenderClass : public CRenderBase {
   int requestedWidth_ = 0, requestedHeight_ = 0, requestedDepth_ = 0;
   int width_ = 0, height_ = 0, depth_ = 0;
   ContextDescriptor page_;
-  std::map<std::pair<const RenderTexture*, uint32_t>, TransparencyMask> keyMasks_;
   std::string pendingScreenshot_;
 };
 
