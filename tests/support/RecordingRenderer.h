@@ -35,6 +35,7 @@
 #include <string>
 #include <vector>
 
+#include "render/common/IRenderer2d.h"
 #include "render/common/SectionRenderer.h"
 
 namespace corvane::test {
