@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "game/BlockDrawing.h"
+#include "game/DrawnBlocksTestSupport.h"
 #include "game/Random.h"
 #include "tests/support/RecordingRenderer.h"
 
@@ -423,14 +424,12 @@ TEST(DrawObjectTest, EveryBlockIsDrawnAtItsTruncatedPositionPlusTheSizesOffset) 
 
   DrawObject(renderer, sections, object);
 
-  const std::string call = "RenderTextureSectionRotatedZoomedColorized";
-  EXPECT_EQ(renderer.Calls(),
-            (std::vector<std::string>{
-                call + "(116,66,section(null,1,0,32,32,0x00000000),0xC8112233,45,1,1)",
-                call + "(102,58,section(null,2,0,16,16,0x00000000),0xC8FF0000,0,1,1)",
-                call + "(104,-6,section(null,3,0,10,10,0x00000000),0xC8112233,0,1,1)",
-                call + "(1,-5,section(null,3,0,10,10,0x00000000),0xC8112233,0,1,1)",
-            }));
+  EXPECT_EQ(test::DrawnBlocks(renderer), (std::vector<test::DrawnBlock>{
+                                             {116, 66, 1, 32, 0xC8112233, 45},
+                                             {102, 58, 2, 16, 0xC8FF0000, 0},
+                                             {104, -6, 3, 10, 0xC8112233, 0},
+                                             {1, -5, 3, 10, 0xC8112233, 0},
+                                         }));
   EXPECT_EQ(sections.requested, (std::vector<std::string>{"Block", "Block.Small", "Block.Tiny", "Block.Tiny"}));
 }
 
@@ -442,12 +441,12 @@ TEST(DrawObjectTest, TheDrawAngleCarriesTheObjectsAngleAndTheWobble) {
   object.blocks.push_back(Block(6, 0, BlockSize::Tiny));
   object.blocks.front().wobble = 3;
   DrawObject(renderer, sections, object);
-  ASSERT_EQ(renderer.callLog.size(), 1u);
+  const std::vector<test::DrawnBlock> blocks = test::DrawnBlocks(renderer);
+  ASSERT_EQ(blocks.size(), 1u);
   // At (0, 6) + 4; angle = shake - 90.
-  const std::string& args = renderer.callLog[0].args;
-  EXPECT_EQ(args.substr(0, 5), "4,10,");
-  const float angle = std::stof(args.substr(args.find("),") + 13));
-  EXPECT_NEAR(angle, std::sin(3 * 4.712389) * 0.6 * 60 - 90, 1e-3);
+  EXPECT_EQ(blocks[0].x, 4);
+  EXPECT_EQ(blocks[0].y, 10);
+  EXPECT_NEAR(blocks[0].angle, std::sin(3 * 4.712389) * 0.6 * 60 - 90, 1e-3);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 #include <ostream>
 #include <set>
@@ -456,15 +455,10 @@ void PrintTo(const DrawnDigit& d, std::ostream* out) { *out << d.digit << "@" <<
 // object's x (the marker block sits at the centre, drawn 4 pixels on).
 std::vector<DrawnDigit> TopRowDigits(const corvane::test::RecordingRenderer& renderer) {
   std::vector<DrawnDigit> digits;
-  for (const corvane::test::RecordedCall& call : renderer.callLog) {
-    if (call.name != "RenderTextureSectionRotatedZoomedColorized") continue;
-    int x = 0, y = 0;
-    unsigned colour = 0;
-    std::sscanf(call.args.c_str(), "%d,%d,", &x, &y);
-    const size_t afterSection = call.args.find("),0x");
-    if (afterSection == std::string::npos) continue;
-    std::sscanf(call.args.c_str() + afterSection + 2, "0x%X", &colour);
-    if (y == 24 && (colour & 0xFFFFFFF0u) == DigitMarker) digits.push_back({x - 4, int(colour & 0xF)});
+  for (const corvane::SectionDraw& draw : renderer.draws) {
+    if (draw.geometry != corvane::SectionDraw::Geometry::RotatedZoomed) continue;
+    if (draw.y == 24 && (draw.color & 0xFFFFFFF0u) == DigitMarker)
+      digits.push_back({draw.x - 4, int(draw.color & 0xF)});
   }
   return digits;
 }

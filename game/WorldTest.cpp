@@ -17,6 +17,7 @@
 
 #include "base/Angles.h"
 #include "game/BlockDrawing.h"
+#include "game/DrawnBlocksTestSupport.h"
 #include "game/ObjectTypes.h"
 #include "tests/support/RecordingRenderer.h"
 
@@ -47,28 +48,8 @@ std::string Hex(const std::string& text, bool upper = false) {
   return hex;
 }
 
-// One drawn block as the recording renderer logged it.
-struct Drawn {
-  int x = 0, y = 0;
-  std::string section;
-  uint32_t colour = 0;
-  float angle = 0;
-};
-
-Drawn ParseDrawn(const corvane::test::RecordedCall& call) {
-  EXPECT_EQ(call.name, "RenderTextureSectionRotatedZoomedColorized");
-  Drawn drawn;
-  const std::string& args = call.args;
-  const size_t sectionStart = args.find("section(");
-  const size_t sectionEnd = args.find(')', sectionStart);
-  std::sscanf(args.c_str(), "%d,%d,", &drawn.x, &drawn.y);
-  drawn.section = args.substr(sectionStart, sectionEnd + 1 - sectionStart);
-  float zoomX = 0, zoomY = 0;
-  std::sscanf(args.c_str() + sectionEnd + 1, ",0x%X,%g,%g,%g", &drawn.colour, &drawn.angle, &zoomX, &zoomY);
-  EXPECT_EQ(zoomX, 1);
-  EXPECT_EQ(zoomY, 1);
-  return drawn;
-}
+using test::DrawnBlock;
+using test::DrawnBlocks;
 
 class WorldFixture : public testing::Test {
  protected:
@@ -192,7 +173,7 @@ TEST_F(WorldFixture, ADeadObjectStaysUntilTheNextStep) {
   world.UpdateFrame(0.02f);
   EXPECT_TRUE(Contains(object));
   world.DrawWorld(renderer, sections);
-  EXPECT_EQ(renderer.Count("RenderTextureSectionRotatedZoomedColorized"), 1u);
+  EXPECT_EQ(DrawnBlocks(renderer).size(), 1u);
 
   world.StepPhysics();
   EXPECT_TRUE(world.Objects().empty());
@@ -578,12 +559,12 @@ TEST_F(WorldFixture, DrawWorldDrawsEveryBlockOfEveryObjectInListOrder) {
   world.introTimer = 2;     // ... draws sleeping objects in place
 
   world.DrawWorld(renderer, sections);
-  EXPECT_EQ(renderer.Calls(),
-            (std::vector<std::string>{
-                "RenderTextureSectionRotatedZoomedColorized(116,216,section(null,1,0,0,0,0x00000000),0x7F123456,0,1,1)",
-                "RenderTextureSectionRotatedZoomedColorized(114,208,section(null,2,0,0,0,0x00000000),0x7F123456,0,1,1)",
-                "RenderTextureSectionRotatedZoomedColorized(14,24,section(null,3,0,0,0,0x00000000),0xFFABCDEF,-30,1,1)",
-            }));
+  EXPECT_EQ(renderer.callLog.size(), 3u);
+  EXPECT_EQ(DrawnBlocks(renderer), (std::vector<DrawnBlock>{
+                                       {116, 216, 1, 0, 0x7F123456, 0},
+                                       {114, 208, 2, 0, 0x7F123456, 0},
+                                       {14, 24, 3, 0, 0xFFABCDEF, -30},
+                                   }));
 }
 
 TEST_F(WorldFixture, SleepingObjectsFlyInWhileTheIntroTimerIsAboveTwo) {
@@ -599,7 +580,8 @@ TEST_F(WorldFixture, SleepingObjectsFlyInWhileTheIntroTimerIsAboveTwo) {
   world.introTimer = 3.5f;
 
   world.DrawWorld(renderer, sections);
-  ASSERT_EQ(renderer.callLog.size(), 2u);
+  const std::vector<DrawnBlock> drawn = DrawnBlocks(renderer);
+  ASSERT_EQ(drawn.size(), 2u);
 
   // The expected fly-in placement, worked out in doubles.
   const double b = 3.5 - 2;
@@ -611,17 +593,17 @@ TEST_F(WorldFixture, SleepingObjectsFlyInWhileTheIntroTimerIsAboveTwo) {
   const double x = 320 + 6 * std::cos(turn) + 12 * std::sin(turn) + 160 * b * std::cos(spiral);
   const double y = 240 - 12 * std::cos(turn) + 6 * std::sin(turn) + 160 * b * std::sin(spiral);
 
-  const Drawn flying = ParseDrawn(renderer.callLog[0]);
+  const DrawnBlock& flying = drawn[0];
   EXPECT_EQ(flying.x, static_cast<int>(x) + 8);
   EXPECT_EQ(flying.y, static_cast<int>(y) + 8);
   EXPECT_NEAR(flying.angle, d + drawAngle, 1e-3);
   EXPECT_EQ(flying.colour, 0xFF00FF00u);
-  EXPECT_EQ(flying.section, "section(null,2,0,0,0,0x00000000)");
+  EXPECT_EQ(flying.sectionX, 2);
   // Far from the picture: 160 * 1.5 pixels out.
   EXPECT_GT(std::hypot(flying.x - 8 - 320, flying.y - 8 - 240), 200);
 
   // Awake objects are drawn in place.
-  const Drawn inPlace = ParseDrawn(renderer.callLog[1]);
+  const DrawnBlock& inPlace = drawn[1];
   EXPECT_EQ(inPlace.x, 108);
   EXPECT_EQ(inPlace.y, 108);
   EXPECT_FLOAT_EQ(inPlace.angle, 0);
@@ -630,11 +612,12 @@ TEST_F(WorldFixture, SleepingObjectsFlyInWhileTheIntroTimerIsAboveTwo) {
   renderer.ClearCalls();
   world.introTimer = 2;
   world.DrawWorld(renderer, sections);
-  const Drawn settled = ParseDrawn(renderer.callLog[0]);
+  const std::vector<DrawnBlock> settled = DrawnBlocks(renderer);
+  ASSERT_EQ(settled.size(), 2u);
   const Vec2 at = object->BlockScreenPosition(object->blocks.front());
-  EXPECT_EQ(settled.x, static_cast<int>(at.x) + 8);
-  EXPECT_EQ(settled.y, static_cast<int>(at.y) + 8);
-  EXPECT_NEAR(settled.angle, -20, 1e-4);
+  EXPECT_EQ(settled[0].x, static_cast<int>(at.x) + 8);
+  EXPECT_EQ(settled[0].y, static_cast<int>(at.y) + 8);
+  EXPECT_NEAR(settled[0].angle, -20, 1e-4);
 }
 
 TEST_F(WorldFixture, TheFlyInSettlesIntoThePictureAsTheTimerFallsToTwo) {
@@ -645,9 +628,10 @@ TEST_F(WorldFixture, TheFlyInSettlesIntoThePictureAsTheTimerFallsToTwo) {
   object->sleeping = true;
   world.introTimer = 2.0001f;
   world.DrawWorld(renderer, sections);
-  const Drawn drawn = ParseDrawn(renderer.callLog[0]);
-  EXPECT_NEAR(drawn.x, 320 + 12 + 4, 1);
-  EXPECT_NEAR(drawn.y, 240 + 6 + 4, 1);
+  const std::vector<DrawnBlock> drawn = DrawnBlocks(renderer);
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_NEAR(drawn[0].x, 320 + 12 + 4, 1);
+  EXPECT_NEAR(drawn[0].y, 240 + 6 + 4, 1);
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 #include "render/common/FontOperations.h"
 #include "render/common/FontTestRenderer.h"
 #include "render/common/LetterFileWriter.h"
-#include "text/TestDirectory.h"
 #include "tests/support/ViewerListener.h"
+#include "text/TestDirectory.h"
 
 namespace corvane {
 namespace {
@@ -68,16 +68,15 @@ TEST_F(FontDrawing, LettersArePlacedFromTheAlignment) {
     for (const auto& letter : renderer.drawn) {
       EXPECT_EQ(letter.y, 40) << placement.what;
       EXPECT_EQ(letter.colorKey, 0xFF00FFu) << placement.what;
-      EXPECT_FALSE(letter.colorized) << placement.what;
+      EXPECT_EQ(letter.color, SectionDraw::Uncoloured) << placement.what;
     }
   }
 }
 
-TEST_F(FontDrawing, ColouredTextUsesTheColorizedOperation) {
+TEST_F(FontDrawing, ColouredTextDrawsKeyedLettersInItsColour) {
   DrawFontText(font, 0, 0, "AB", 0x80FF0000);
   ASSERT_EQ(renderer.drawn.size(), 2u);
   for (const auto& letter : renderer.drawn) {
-    EXPECT_TRUE(letter.colorized);
     EXPECT_EQ(letter.color, 0x80FF0000u);
     EXPECT_EQ(letter.colorKey, 0xFF00FFu);
   }

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "imaging/Format.h"
 #include "imaging/FormatTGA.h"
 #include "platform/BuiltinFont.h"
-#include "imaging/Format.h"
 #include "render/common/FontOperations.h"
 #include "render/common/FontTestRenderer.h"
-#include "text/TestDirectory.h"
 #include "tests/support/ViewerListener.h"
+#include "text/TestDirectory.h"
 
 namespace corvane {
 namespace {
@@ -156,7 +156,7 @@ TEST(GridFont, SpacedTextStartsEachLetterAtItsCell) {
   // 10 + (1 + 2) * 1.5 for '!', + 2 * 1.5 for the byte without a letter
   EXPECT_EQ(renderer.drawn[1].x, 17 - 1);
   EXPECT_EQ(renderer.drawn[1].y, 5);
-  EXPECT_FALSE(renderer.drawn[1].colorized);
+  EXPECT_EQ(renderer.drawn[1].color, SectionDraw::Uncoloured);
 }
 
 // Detection of one glyph of the built-in font: first and last inked column.

@@ -1,14 +1,16 @@
 #pragma once
 // A renderer for the font tests: textures are images kept in memory, the
-// colour-keyed section draws are recorded, everything else does nothing.
+// section draws are recorded, everything else does nothing.
 // It owns the textures and fonts made through it, as a real renderer does.
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
 #include "imaging/Format.h"
 #include "render/common/BasicFont.h"
+#include "render/common/SectionRenderer.h"
 
 namespace corvane::test {
 
@@ -21,12 +23,11 @@ class MemoryTexture : public RenderTexture {
 struct DrawnSection {
   int x = 0, y = 0;
   TextureSection section;
-  uint32_t colorKey = 0;
-  uint32_t color = 0xFFFFFFFF;  // 0xFFFFFFFF for the uncoloured operation
-  bool colorized = false;
+  std::optional<uint32_t> colorKey;
+  uint32_t color = SectionDraw::Uncoloured;
 };
 
-class FontTestRenderer : public IRenderer2d {
+class FontTestRenderer : public CSectionRenderer {
  public:
   FontTestRenderer() = default;
   FontTestRenderer(const FontTestRenderer&) = delete;
@@ -95,13 +96,8 @@ class FontTestRenderer : public IRenderer2d {
     *image = memory->pixels;
     return true;
   }
-  void RenderTextureSectionColorKeyed(int x, int y, const TextureSection* section, uint32_t colorKey,
-                                      int /*flag*/) override {
-    drawn.push_back({x, y, *section, colorKey, 0xFFFFFFFF, false});
-  }
-  void RenderTextureSectionColorKeyedColorized(int x, int y, const TextureSection* section, uint32_t colorKey,
-                                               uint32_t color, int /*flag*/) override {
-    drawn.push_back({x, y, *section, colorKey, color, true});
+  void DrawSection(const SectionDraw& draw) override {
+    drawn.push_back({draw.x, draw.y, *draw.section, draw.colorKey, draw.color});
   }
 
   // Not used by fonts.
@@ -140,31 +136,6 @@ class FontTestRenderer : public IRenderer2d {
   void DrawRect(const Point*, const Size*, uint32_t) override {}
   void FillRect(int, int, int, int, uint32_t) override {}
   void RenderTriangle(int, int, int, int, int, int, uint32_t) override {}
-  void RenderTextureSection(int, int, const TextureSection*) override {}
-  void RenderTiledImage(int, int, TiledImage*) override {}
-  void RenderTextureSectionColorized(int, int, const TextureSection*, uint32_t) override {}
-  void RenderTiledImageColorized(int, int, TiledImage*, uint32_t) override {}
-  void RenderTextureSectionAlpha(int, int, const TextureSection*, int) override {}
-  void RenderTiledImageAlpha(int, int, TiledImage*, int) override {}
-  void RenderTextureSectionBlended(int, int, const TextureSection*, uint32_t) override {}
-  void RenderTextureSectionRotatedZoomedColorized(int, int, const TextureSection*, uint32_t, float, float,
-                                                  float) override {}
-  void RenderTextureSectionColorKeyedBlended(int, int, const TextureSection*, uint32_t, uint32_t) override {}
-  void RenderTextureSectionMirrored(int, int, const TextureSection*) override {}
-  void RenderTextureSectionFlipped(int, int, const TextureSection*) override {}
-  void RenderTextureSectionRotatedZoomed(int, int, const TextureSection*, float, float, float) override {}
-  void RenderTextureSectionRotatedZoomedColorKeyed(int, int, const TextureSection*, float, float, float,
-                                                   uint32_t) override {}
-  void RenderTextureSectionRotatedZoomedColorKeyedColorized(int, int, const TextureSection*, float, float, float,
-                                                            uint32_t, uint32_t) override {}
-  void RenderTextureSectionAdditive(int, int, const TextureSection*) override {}
-  void RenderTextureSectionAdditiveColorKeyed(int, int, uint32_t, const TextureSection*, uint32_t) override {}
-  void RenderTextureSectionAdditiveRotatedZoomedColorKeyed(int, int, float, float, float, uint32_t,
-                                                           const TextureSection*, uint32_t) override {}
-  void RenderTextureSectionMasked(int, int, const TextureSection*, int, int, const TextureSection*, uint32_t,
-                                  int) override {}
-  void RenderTextureSectionSilhouette(int, int, int, int, int, int, const TextureSection*, uint32_t,
-                                      uint32_t) override {}
   bool SaveScreenshot(const char*) override { return false; }
   Point* GetOrigin(Point* out) override { return out; }
   void SetOrigin(const Point*) override {}

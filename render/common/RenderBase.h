@@ -1,18 +1,21 @@
 #pragma once
 // The part of the renderers that does not depend on the drawing technology:
 // origin, viewport, the lists of textures, fonts and display modes the
-// renderer owns, the window preparation and text drawing.
+// renderer owns, the window preparation and text drawing. The section
+// operations come from CSectionRenderer: a renderer draws them with its
+// DrawSection.
 #include <memory>
 #include <vector>
 
 #include "render/common/IRenderer2d.h"
+#include "render/common/SectionRenderer.h"
 #include "render/common/TiledImage.h"
 
 namespace corvane {
 
 class IImageLoader;
 
-class CRenderBase : public IRenderer2d {
+class CRenderBase : public CSectionRenderer {
  public:
   CRenderBase() = default;
   CRenderBase(const CRenderBase&) = delete;
@@ -45,12 +48,8 @@ class CRenderBase : public IRenderer2d {
   void DrawTextRight(CBasicFont* font, int x, int y, const char* text, uint32_t color) override;
   void DrawRect(const Point* position, const Size* size, uint32_t color) override;
   // Tiled images: loaded through "ImageLoader" into textures of this
-  // renderer, drawn tile by tile with the matching section operation
-  // (TiledImages.cpp). They go with the textures.
+  // renderer (TiledImages.cpp). They go with the textures.
   TiledImage* LoadTiledImage(const char* path, int ignored1, int ignored2) override;
-  void RenderTiledImage(int x, int y, TiledImage* image) override;
-  void RenderTiledImageColorized(int x, int y, TiledImage* image, uint32_t color) override;
-  void RenderTiledImageAlpha(int x, int y, TiledImage* image, int alpha) override;
   // Deletes the holders the renderer attached to ImageSection, Image and
   // Font assets (RendererAssets.cpp).
   void ReleaseAssets() override;

@@ -1,5 +1,4 @@
-// Tiled images: a picture cut into textures of at most 256 x 256 pixels and
-// drawn tile by tile.
+// Tiled images: a picture cut into textures of at most 256 x 256 pixels.
 #include <algorithm>
 #include <cstring>
 
@@ -56,37 +55,6 @@ TiledImage* CRenderBase::LoadTiledImage(const char* path, int, int) {
   }
   tiledImages_.push_back(std::move(image));
   return tiledImages_.back().get();
-}
-
-namespace {
-
-template <typename DrawTile>
-void ForEachTile(const TiledImage* image, int x, int y, DrawTile draw) {
-  if (!image) return;
-  for (size_t index = 0; index < image->sections.size(); ++index) {
-    const int column = static_cast<int>(index) / image->rows, row = static_cast<int>(index) % image->rows;
-    draw(x + TiledImage::TileOffset(column), y + TiledImage::TileOffset(row), &image->sections[index]);
-  }
-}
-
-}  // namespace
-
-void CRenderBase::RenderTiledImage(int x, int y, TiledImage* image) {
-  ForEachTile(image, x, y, [this](int tileX, int tileY, const TextureSection* tile) {
-    RenderTextureSection(tileX, tileY, tile);
-  });
-}
-
-void CRenderBase::RenderTiledImageColorized(int x, int y, TiledImage* image, uint32_t color) {
-  ForEachTile(image, x, y, [this, color](int tileX, int tileY, const TextureSection* tile) {
-    RenderTextureSectionColorized(tileX, tileY, tile, color);
-  });
-}
-
-void CRenderBase::RenderTiledImageAlpha(int x, int y, TiledImage* image, int alpha) {
-  ForEachTile(image, x, y, [this, alpha](int tileX, int tileY, const TextureSection* tile) {
-    RenderTextureSectionAlpha(tileX, tileY, tile, alpha);
-  });
 }
 
 }  // namespace corvane

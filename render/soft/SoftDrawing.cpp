@@ -13,7 +13,8 @@
 namespace corvane {
 namespace {
 
-constexpr uint32_t kUncoloured = 0xFFFFFFFFu;
+using Geometry = SectionDraw::Geometry;
+using Blend = SectionDraw::Blend;
 
 }  // namespace
 
@@ -30,8 +31,8 @@ std::optional<CSoftRenderClass::PlacedSection> CSoftRenderClass::PlaceSection(in
   if (section->flags & section_flags::AnchorRight) x += 1 - section->width;
   if (section->flags & section_flags::CenterY) y -= section->height / 2;
   if (section->flags & section_flags::AnchorBottom) y += 1 - section->height;
-  return PlacedSection{texture,        &texture->pixels, section->x,    section->y,
-                       section->width, section->height,  x + origin_.x, y + origin_.y};
+  return PlacedSection{texture,        &texture->Pixels(), section->x,    section->y,
+                       section->width, section->height,    x + origin_.x, y + origin_.y};
 }
 
 void CSoftRenderClass::DrawLine(const Point* from, const Point* to, uint32_t color) {
@@ -107,145 +108,67 @@ void CSoftRenderClass::RenderTriangle(int, int, int, int, int, int, uint32_t) {
   LogInfo("DDraw RenderTriangle not implemented yet!!!!");
 }
 
-void CSoftRenderClass::RenderTextureSection(int x, int y, const TextureSection* section) {
-  if (const auto placed = PlaceSection(x, y, section)) {
-    placed->pixels->CopyArea(placed->srcX, placed->srcY, placed->width, placed->height, placed->dstX, placed->dstY,
-                             &page_);
-  }
-}
-
-void CSoftRenderClass::RenderTextureSectionColorized(int x, int y, const TextureSection* section, uint32_t color) {
-  if (const auto placed = PlaceSection(x, y, section)) {
-    placed->pixels->CopyAreaColorized(placed->srcX, placed->srcY, placed->width, placed->height, placed->dstX,
-                                      placed->dstY, &page_, color);
-  }
-}
-
-void CSoftRenderClass::RenderTextureSectionAlpha(int x, int y, const TextureSection* section, int alpha) {
-  if (const auto placed = PlaceSection(x, y, section)) {
-    placed->pixels->CopyAreaAlpha(placed->srcX, placed->srcY, placed->width, placed->height, placed->dstX, placed->dstY,
-                                  &page_, alpha);
-  }
-}
-
-void CSoftRenderClass::RenderTextureSectionMirrored(int x, int y, const TextureSection* section) {
-  if (const auto placed = PlaceSection(x, y, section)) {
-    placed->pixels->CopyAreaMirrored(placed->srcX, placed->srcY, placed->width, placed->height, placed->dstX,
-                                     placed->dstY, &page_);
-  }
-}
-
-void CSoftRenderClass::RenderTextureSectionFlipped(int x, int y, const TextureSection* section) {
-  if (const auto placed = PlaceSection(x, y, section)) {
-    placed->pixels->CopyAreaFlipped(placed->srcX, placed->srcY, placed->width, placed->height, placed->dstX,
-                                    placed->dstY, &page_);
-  }
-}
-
-void CSoftRenderClass::RenderTextureSectionAdditive(int x, int y, const TextureSection* section) {
-  if (const auto placed = PlaceSection(x, y, section)) {
-    placed->pixels->CopyAreaAdditive(placed->srcX, placed->srcY, placed->width, placed->height, placed->dstX,
-                                     placed->dstY, &page_);
-  }
-}
-
-void CSoftRenderClass::RenderTextureSectionAdditiveColorKeyed(int x, int y, uint32_t colorKey,
-                                                              const TextureSection* section, uint32_t color) {
-  if (const auto placed = PlaceSection(x, y, section)) {
-    placed->pixels->CopyAreaAdditiveColorKeyedColorized(placed->srcX, placed->srcY, placed->width, placed->height,
-                                                        placed->dstX, placed->dstY, &page_, colorKey, color);
-  }
-}
-
-const TransparencyMask* CSoftRenderClass::KeyMask(SoftTexture* texture, uint32_t key) {
-  if (texture->keyMask && texture->colorKey == key) return texture->keyMask.get();
-  const auto entry = std::make_pair(static_cast<const RenderTexture*>(texture), key);
-  auto found = keyMasks_.find(entry);
-  if (found == keyMasks_.end()) {
-    found = keyMasks_.emplace(entry, TransparencyMask{}).first;
-    if (key == 0) {
-      found->second.BuildFromAlpha(texture->alpha);
-    } else {
-      found->second.BuildFromColorKey(texture->pixels, key, texture->alpha);
-    }
-  }
-  return &found->second;
-}
-
-void CSoftRenderClass::KeyedCopy(int x, int y, const TextureSection* section, uint32_t colorKey, uint32_t color) {
-  const auto placed = PlaceSection(x, y, section);
+void CSoftRenderClass::DrawSection(const SectionDraw& draw) {
+  const auto placed = PlaceSection(draw.x, draw.y, draw.section);
   if (!placed) return;
-  // Without a key the texture's own alpha decides, partial alpha blending.
-  const ImageData* shade = colorKey == 0 ? &placed->texture->alpha : nullptr;
-  placed->pixels->CopyAreaCompressedColorized(placed->srcX, placed->srcY, placed->width, placed->height, placed->dstX,
-                                              placed->dstY, KeyMask(placed->texture, colorKey), shade, &page_, color);
-}
-
-void CSoftRenderClass::RenderTextureSectionColorKeyed(int x, int y, const TextureSection* section, uint32_t colorKey,
-                                                      int) {
-  KeyedCopy(x, y, section, colorKey, kUncoloured);
-}
-
-void CSoftRenderClass::RenderTextureSectionColorKeyedColorized(int x, int y, const TextureSection* section,
-                                                               uint32_t colorKey, uint32_t color, int) {
-  KeyedCopy(x, y, section, colorKey, color);
-}
-
-void CSoftRenderClass::RenderTextureSectionColorKeyedBlended(int x, int y, const TextureSection* section,
-                                                             uint32_t color, uint32_t colorKey) {
-  if (const auto placed = PlaceSection(x, y, section)) {
-    placed->pixels->CopyAreaColorKeyedAlpha(placed->srcX, placed->srcY, placed->width, placed->height, placed->dstX,
-                                            placed->dstY, &page_, static_cast<int>(color >> 24), colorKey);
-  }
-}
-
-void CSoftRenderClass::RotatedCopy(int x, int y, const TextureSection* section, float angle, float zoomX, float zoomY,
-                                   uint32_t colorKey, uint32_t color, bool additive) {
-  // (x, y) after the anchor flags is where the section's centre lands.
-  const auto placed = PlaceSection(x, y, section);
-  if (!placed) return;
-  const int centreX = placed->width / 2, centreY = placed->height / 2;
-  const int dstX = placed->dstX - centreX, dstY = placed->dstY - centreY;
   ContextDescriptor& pixels = *placed->pixels;
-  if (additive) {
-    pixels.CopyAreaRotoZoomAdditive(placed->srcX, placed->srcY, placed->width, placed->height, dstX, dstY, &page_,
-                                    static_cast<float>(centreX), static_cast<float>(centreY), angle, zoomX, zoomY,
-                                    colorKey, color);
-  } else {
-    pixels.CopyAreaRotoZoomColorized(placed->srcX, placed->srcY, placed->width, placed->height, dstX, dstY, &page_,
-                                     static_cast<float>(centreX), static_cast<float>(centreY), angle, zoomX, zoomY,
-                                     colorKey, color);
+  const int srcX = placed->srcX, srcY = placed->srcY, width = placed->width, height = placed->height;
+  const int dstX = placed->dstX, dstY = placed->dstY;
+  switch (draw.geometry) {
+    case Geometry::Straight: break;
+    case Geometry::Mirrored: pixels.CopyAreaMirrored(srcX, srcY, width, height, dstX, dstY, &page_); return;
+    case Geometry::Flipped: pixels.CopyAreaFlipped(srcX, srcY, width, height, dstX, dstY, &page_); return;
+    case Geometry::RotatedZoomed: RotatedCopy(*placed, draw); return;
+  }
+  switch (draw.blend) {
+    case Blend::Copy:
+      if (draw.colorKey) {
+        KeyedCopy(*placed, *draw.colorKey, draw.color);
+      } else {
+        pixels.CopyAreaColorized(srcX, srcY, width, height, dstX, dstY, &page_, draw.color);
+      }
+      return;
+    case Blend::Alpha:
+      if (draw.colorKey) {
+        pixels.CopyAreaColorKeyedAlpha(srcX, srcY, width, height, dstX, dstY, &page_, draw.alpha, *draw.colorKey);
+      } else {
+        pixels.CopyAreaAlpha(srcX, srcY, width, height, dstX, dstY, &page_, draw.alpha);
+      }
+      return;
+    case Blend::Additive:
+      pixels.CopyAreaAdditiveColorKeyedColorized(srcX, srcY, width, height, dstX, dstY, &page_,
+                                                 draw.colorKey.value_or(0), draw.color);
+      return;
+    case Blend::TextureAlpha:
+      pixels.CopyAreaAlphaMasked(srcX, srcY, width, height, dstX, dstY, &page_, &placed->texture->Alpha(), draw.color);
+      return;
+    case Blend::Masked: MaskedCopy(*placed, draw); return;
+    case Blend::Silhouette: PaintSilhouette(*placed, draw); return;
   }
 }
 
-void CSoftRenderClass::RenderTextureSectionRotatedZoomedColorized(int x, int y, const TextureSection* section,
-                                                                  uint32_t color, float angle, float zoomX,
-                                                                  float zoomY) {
-  RotatedCopy(x, y, section, angle, zoomX, zoomY, 0, color, false);
+void CSoftRenderClass::KeyedCopy(const PlacedSection& placed, uint32_t colorKey, uint32_t color) {
+  // Without a key the texture's own alpha decides, partial alpha blending.
+  const ImageData* shade = colorKey == 0 ? &placed.texture->Alpha() : nullptr;
+  placed.pixels->CopyAreaCompressedColorized(placed.srcX, placed.srcY, placed.width, placed.height, placed.dstX,
+                                             placed.dstY, placed.texture->KeyMask(colorKey), shade, &page_, color);
 }
 
-void CSoftRenderClass::RenderTextureSectionRotatedZoomed(int x, int y, const TextureSection* section, float angle,
-                                                         float zoomX, float zoomY) {
-  RotatedCopy(x, y, section, angle, zoomX, zoomY, 0, kUncoloured, false);
-}
-
-void CSoftRenderClass::RenderTextureSectionRotatedZoomedColorKeyed(int x, int y, const TextureSection* section,
-                                                                   float angle, float zoomX, float zoomY,
-                                                                   uint32_t colorKey) {
-  RotatedCopy(x, y, section, angle, zoomX, zoomY, colorKey, kUncoloured, false);
-}
-
-void CSoftRenderClass::RenderTextureSectionRotatedZoomedColorKeyedColorized(int x, int y, const TextureSection* section,
-                                                                            float angle, float zoomX, float zoomY,
-                                                                            uint32_t colorKey, uint32_t color) {
-  RotatedCopy(x, y, section, angle, zoomX, zoomY, colorKey, color, false);
-}
-
-void CSoftRenderClass::RenderTextureSectionAdditiveRotatedZoomedColorKeyed(int x, int y, float angle, float zoomX,
-                                                                           float zoomY, uint32_t colorKey,
-                                                                           const TextureSection* section,
-                                                                           uint32_t color) {
-  RotatedCopy(x, y, section, angle, zoomX, zoomY, colorKey, color, true);
+void CSoftRenderClass::RotatedCopy(const PlacedSection& placed, const SectionDraw& draw) {
+  // (x, y) after the anchor flags is where the section's centre lands.
+  const int centreX = placed.width / 2, centreY = placed.height / 2;
+  const int dstX = placed.dstX - centreX, dstY = placed.dstY - centreY;
+  const uint32_t colorKey = draw.colorKey.value_or(0);
+  ContextDescriptor& pixels = *placed.pixels;
+  if (draw.blend == Blend::Additive) {
+    pixels.CopyAreaRotoZoomAdditive(placed.srcX, placed.srcY, placed.width, placed.height, dstX, dstY, &page_,
+                                    static_cast<float>(centreX), static_cast<float>(centreY), draw.angle, draw.zoomX,
+                                    draw.zoomY, colorKey, draw.color);
+  } else {
+    pixels.CopyAreaRotoZoomColorized(placed.srcX, placed.srcY, placed.width, placed.height, dstX, dstY, &page_,
+                                     static_cast<float>(centreX), static_cast<float>(centreY), draw.angle, draw.zoomX,
+                                     draw.zoomY, colorKey, draw.color);
+  }
 }
 
 }  // namespace corvane

@@ -8,44 +8,10 @@
 #include "imaging/WidenPalette.h"
 #include "platform/PagePresenter.h"
 #include "platform/Window.h"
-#include "render/common/BasicFont.h"
-#include "render/common/PixelRoutines.h"
 #include "render/soft/ScreenshotTga.h"
 #include "render/soft/SoftTexture.h"
 
 namespace corvane {
-namespace {
-
-// The stored alpha of every pixel of `image`.
-void KeepAlpha(const ImageData& image, ImageData* alpha) {
-  if (!alpha->CreateData(image.GetWidth(), image.GetHeight(), IF_A8)) return;
-  for (int y = 0; y < image.GetHeight(); ++y) {
-    uint8_t* row = alpha->GetLine(y);
-    for (int x = 0; x < image.GetWidth(); ++x) {
-      const uint32_t value = image.GetFormat() == IF_A8 ? image.GetRawPixel(x, y) : image.GetPixel(x, y) >> 24;
-      row[x] = static_cast<uint8_t>(value);
-    }
-  }
-}
-
-// Replaces the pixels by the same picture in `format`, through 0xAARRGGBB
-// (so any stored format reaches the page's); alpha-only pixels are white.
-void ConvertPixels(ContextDescriptor* pixels, ImageFormat format) {
-  const PixelRoutines* target = RoutinesForFormat(format);
-  if (!target || pixels->GetFormat() == format) return;
-  const ImageData original(*pixels);
-  if (!pixels->CreateData(original.GetWidth(), original.GetHeight(), format)) return;
-  const bool alphaOnly = original.GetFormat() == IF_A8;
-  for (int y = 0; y < original.GetHeight(); ++y) {
-    for (int x = 0; x < original.GetWidth(); ++x) {
-      const uint32_t argb = alphaOnly ? 0xFFFFFFFFu : original.GetPixel(x, y);
-      pixels->PutDirectPixel(x, y, target->fromArgb(argb));
-    }
-  }
-}
-
-}  // namespace
-
 CSoftRenderClass::~CSoftRenderClass() { Destroy(); }
 
 bool CSoftRenderClass::Create(int width, int height, int depth, platform::Window* window, bool fullscreen,
@@ -141,41 +107,10 @@ bool CSoftRenderClass::SetViewport(const Viewport* viewport) {
   return true;
 }
 
-void CSoftRenderClass::ForgetKeyMasks(const RenderTexture* texture) {
-  std::erase_if(keyMasks_, [texture](const auto& entry) { return entry.first.first == texture; });
-}
-
-void CSoftRenderClass::DestroyTexture(RenderTexture* texture) {
-  ForgetKeyMasks(texture);
-  CRenderBase::DestroyTexture(texture);
-}
-
-void CSoftRenderClass::DestroyAllTextures() {
-  keyMasks_.clear();
-  CRenderBase::DestroyAllTextures();
-}
-
-void CSoftRenderClass::DestroyAllFonts() {
-  keyMasks_.clear();
-  CRenderBase::DestroyAllFonts();
-}
-
-void CSoftRenderClass::DestroyFont(CBasicFont* font) {
-  if (font) {
-    for (const auto& [code, letter] : font->Letters()) ForgetKeyMasks(letter.section.texture);
-  }
-  CRenderBase::DestroyFont(font);
-}
-
 RenderTexture* CSoftRenderClass::CreateTexture(int width, int height, ImageFormat format) {
   if (width <= 0 || height <= 0 || !IsTextureFormatSupported(format)) return nullptr;
   auto texture = std::make_unique<SoftTexture>();
-  if (!texture->pixels.CreateData(width, height, format)) return nullptr;
-  texture->format = format;
-  texture->allocatedWidth = width;
-  texture->allocatedHeight = height;
-  KeepAlpha(texture->pixels, &texture->alpha);
-  if (created_) ConvertPixels(&texture->pixels, page_.GetFormat());
+  if (!texture->Allocate(width, height, format, PageFormat())) return nullptr;
   AddTexture(texture.get());
   return texture.release();
 }
@@ -199,57 +134,15 @@ bool CSoftRenderClass::CopyDataToTexture(RenderTexture* target, ImageData* image
              static_cast<int>(image->GetFormat()));
     return false;
   }
-  ContextDescriptor& pixels = texture->pixels;
-  if (pixels.CreateData(image->GetWidth(), image->GetHeight(), image->GetFormat(), image->GetPitch())) {
-    pixels.SetPalette(image->GetPalette());
-    if (!image->ConvertInto(&pixels, false, 0)) LogError("CSoftRenderClass::CopyDataToTexture without CK failed!");
+  if (!texture->Assign(*image, colorKey, PageFormat())) {
+    LogError("CSoftRenderClass::CopyDataToTexture without CK failed!");
   }
-  texture->allocatedWidth = pixels.GetWidth();
-  texture->allocatedHeight = pixels.GetHeight();
-  texture->colorKey = colorKey;
-  // Alpha and key mask come from the pixels as given, before the page's
-  // format may round the colours or drop the alpha.
-  KeepAlpha(pixels, &texture->alpha);
-  ForgetKeyMasks(texture);
-  texture->keyMask.reset();
-  if (colorKey != 0) {
-    texture->keyMask = std::make_unique<TransparencyMask>();
-    texture->keyMask->BuildFromColorKey(pixels, colorKey, texture->alpha);
-  }
-  if (created_) ConvertPixels(&pixels, page_.GetFormat());
   return true;
 }
 
 bool CSoftRenderClass::CopyTextureToData(RenderTexture* source, ImageData* image) {
   auto* texture = dynamic_cast<SoftTexture*>(source);
-  if (!texture || !image) return false;
-  const ContextDescriptor& pixels = texture->pixels;
-  // An empty image becomes one of the texture's size and format (palette
-  // formats, whose indices the page's format has lost, as A8R8G8B8).
-  if (!image->GetData()) {
-    const bool paletted = texture->format == IF_P8 || GetBitsPerPixel(texture->format) < 8;
-    if (!image->CreateData(pixels.GetWidth(), pixels.GetHeight(), paletted ? IF_A8R8G8B8 : texture->format)) {
-      return false;
-    }
-  }
-  const ImageFormat format = image->GetFormat();
-  const PixelRoutines* routines = RoutinesForFormat(format);
-  if (format == IF_P8 || !routines || routines->depth < 8) return pixels.ConvertInto(image, false, 0);
-  // The pixels are kept in the page's format and their alpha beside them:
-  // both go back in, pixel by pixel.
-  const ImageData& alpha = texture->alpha;
-  const int width = std::min(pixels.GetWidth(), image->GetWidth());
-  const int height = std::min(pixels.GetHeight(), image->GetHeight());
-  const bool haveAlpha = alpha.GetWidth() == pixels.GetWidth() && alpha.GetHeight() == pixels.GetHeight();
-  for (int y = 0; y < height; ++y) {
-    uint8_t* row = image->GetLine(y);
-    for (int x = 0; x < width; ++x) {
-      const uint32_t a = haveAlpha ? *alpha.GetPixelAddress(x, y) : 0xFFu;
-      if (format == IF_A8) row[x] = static_cast<uint8_t>(a);
-      else routines->put(row, x, routines->fromArgb((pixels.GetPixel(x, y) & 0xFFFFFFu) | a << 24));
-    }
-  }
-  return true;
+  return texture && image && texture->ReadInto(image);
 }
 
 RenderTexture* CSoftRenderClass::LoadTexture(const char* path, ImageFormat format, uint32_t colorKey) {

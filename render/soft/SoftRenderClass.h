@@ -5,18 +5,16 @@
 //
 // The page is IF_R5G6B5 for the requested depths 15 and 16 (GetDepth then
 // answers 16) and IF_X8R8G8B8 for every other depth (GetDepth answers 32).
-// Textures keep their pixels in the page's format. The page keeps the size
-// the program asked for, whatever the window's size: windowed, maximised or
-// fullscreen, the platform window scales it as it shows it.
+// Textures keep their pixels in the page's format (SoftTexture.h). The page
+// keeps the size the program asked for, whatever the window's size:
+// windowed, maximised or fullscreen, the platform window scales it as it
+// shows it.
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
-#include <utility>
 
 #include "render/common/ContextDescriptor.h"
 #include "render/common/RenderBase.h"
-#include "render/common/TransparencyMask.h"
 
 namespace corvane {
 
@@ -27,11 +25,6 @@ class CSoftRenderClass : public CRenderBase {
   CSoftRenderClass() = default;
   ~CSoftRenderClass() override;
 
-  void DestroyTexture(RenderTexture* texture) override;
-  void DestroyAllTextures() override;
-  // Fonts take the key masks of their letters' textures with them.
-  void DestroyAllFonts() override;
-  void DestroyFont(CBasicFont* font) override;
   void RestoreTextures() override {}  // the pixels never leave memory
   bool Create(int width, int height, int depth, platform::Window* window, bool fullscreen,
               IEnvironment* environment) override;
@@ -60,42 +53,14 @@ class CSoftRenderClass : public CRenderBase {
   void DrawLine(const Point* from, const Point* to, uint32_t color) override;
   void FillRect(int x, int y, int width, int height, uint32_t color) override;
   void RenderTriangle(int x1, int y1, int x2, int y2, int x3, int y3, uint32_t color) override;
-  void RenderTextureSection(int x, int y, const TextureSection* section) override;
-  void RenderTextureSectionColorized(int x, int y, const TextureSection* section, uint32_t color) override;
-  void RenderTextureSectionAlpha(int x, int y, const TextureSection* section, int alpha) override;
-  void RenderTextureSectionRotatedZoomedColorized(int x, int y, const TextureSection* section, uint32_t color,
-                                                  float angle, float zoomX, float zoomY) override;
-  void RenderTextureSectionColorKeyed(int x, int y, const TextureSection* section, uint32_t colorKey,
-                                      int flag) override;
-  void RenderTextureSectionColorKeyedColorized(int x, int y, const TextureSection* section, uint32_t colorKey,
-                                               uint32_t color, int flag) override;
-  void RenderTextureSectionColorKeyedBlended(int x, int y, const TextureSection* section, uint32_t color,
-                                             uint32_t colorKey) override;
-  void RenderTextureSectionMirrored(int x, int y, const TextureSection* section) override;
-  void RenderTextureSectionFlipped(int x, int y, const TextureSection* section) override;
-  void RenderTextureSectionRotatedZoomed(int x, int y, const TextureSection* section, float angle, float zoomX,
-                                         float zoomY) override;
-  void RenderTextureSectionRotatedZoomedColorKeyed(int x, int y, const TextureSection* section, float angle,
-                                                   float zoomX, float zoomY, uint32_t colorKey) override;
-  void RenderTextureSectionRotatedZoomedColorKeyedColorized(int x, int y, const TextureSection* section, float angle,
-                                                            float zoomX, float zoomY, uint32_t colorKey,
-                                                            uint32_t color) override;
-  void RenderTextureSectionAdditive(int x, int y, const TextureSection* section) override;
-  void RenderTextureSectionAdditiveColorKeyed(int x, int y, uint32_t colorKey, const TextureSection* section,
-                                              uint32_t color) override;
-  void RenderTextureSectionAdditiveRotatedZoomedColorKeyed(int x, int y, float angle, float zoomX, float zoomY,
-                                                           uint32_t colorKey, const TextureSection* section,
-                                                           uint32_t color) override;
-  // Alpha-driven drawing (SoftMaskedDrawing.cpp).
-  void RenderTextureSectionBlended(int x, int y, const TextureSection* section, uint32_t color) override;
-  void RenderTextureSectionMasked(int x, int y, const TextureSection* section, int maskX, int maskY,
-                                  const TextureSection* mask, uint32_t color, int ignored) override;
-  void RenderTextureSectionSilhouette(int x, int y, int width, int height, int sectionX, int sectionY,
-                                      const TextureSection* section, uint32_t color, uint32_t colorKey) override;
   bool SaveScreenshot(const char* path) override;
 
   // The page, for reading back what was drawn.
   const ContextDescriptor& Page() const { return page_; }
+
+ protected:
+  // Every section operation (SoftDrawing.cpp).
+  void DrawSection(const SectionDraw& draw) override;
 
  private:
   // Makes the page of the requested size and resets origin and viewport.
@@ -103,16 +68,11 @@ class CSoftRenderClass : public CRenderBase {
   // Puts the window in the mode of windowed_; when the window refuses,
   // windowed_ follows what it is.
   void ShowWindowMode();
-  void ForgetKeyMasks(const RenderTexture* texture);
+  // The format textures keep their pixels in: the page's, or IF_NONE before
+  // Create (they then keep their own).
+  ImageFormat PageFormat() const { return created_ ? page_.GetFormat() : IF_NONE; }
   // The texture behind a section this renderer can draw, or null.
   SoftTexture* DrawableTexture(const TextureSection* section) const;
-  // The mask of `key` over the whole texture: the texture's own for its key,
-  // otherwise built once and kept; key 0 gives the mask of the texture's
-  // alpha.
-  const TransparencyMask* KeyMask(SoftTexture* texture, uint32_t key);
-  // Colour-keyed copy, colourised unless the colour is 0xFFFFFFFF; with key
-  // 0 the texture's alpha masks and blends.
-  void KeyedCopy(int x, int y, const TextureSection* section, uint32_t colorKey, uint32_t color);
   // A section placed at (x, y): its source rectangle and where it lands on
   // the page (anchor flags and origin applied).
   struct PlacedSection {
@@ -124,9 +84,15 @@ class CSoftRenderClass : public CRenderBase {
   std::optional<PlacedSection> PlaceSection(int x, int y, const TextureSection* section) const;
   // Blends the colour over a page pixel by the colour's alpha.
   void BlendPagePixel(int x, int y, uint32_t color);
-  // Shared body of the rotating copies; colour 0xFFFFFFFF is uncoloured.
-  void RotatedCopy(int x, int y, const TextureSection* section, float angle, float zoomX, float zoomY,
-                   uint32_t colorKey, uint32_t color, bool additive);
+  // Copy through the mask of the key, colourised unless the colour is
+  // SectionDraw::Uncoloured; with key 0 the texture's alpha masks and blends.
+  void KeyedCopy(const PlacedSection& placed, uint32_t colorKey, uint32_t color);
+  // Copy or Additive, turned about the section's centre.
+  void RotatedCopy(const PlacedSection& placed, const SectionDraw& draw);
+  // The drawings led by another section's alpha or by the colour
+  // (SoftMaskedDrawing.cpp).
+  void MaskedCopy(const PlacedSection& placed, const SectionDraw& draw);
+  void PaintSilhouette(const PlacedSection& placed, const SectionDraw& draw);
 
   bool created_ = false;
   bool windowed_ = true;
@@ -134,7 +100,6 @@ class CSoftRenderClass : public CRenderBase {
   int requestedWidth_ = 0, requestedHeight_ = 0, requestedDepth_ = 0;
   int width_ = 0, height_ = 0, depth_ = 0;
   ContextDescriptor page_;
-  std::map<std::pair<const RenderTexture*, uint32_t>, TransparencyMask> keyMasks_;
   std::string pendingScreenshot_;
 };
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <vector>
 
@@ -243,6 +244,60 @@ TEST_F(SoftRendererTest, MaskedSectionDrawsWhereBothOverlapAndTheMaskIsOpaque) {
   EXPECT_EQ(ShownAt(3, 2), kBlue);
   EXPECT_EQ(ShownAt(2, 4), kBlue);
   EXPECT_EQ(ShownAt(3, 4), kGreen);
+}
+
+// Each kind of section drawing reaches the page as its copy does: a 2 x 2
+// texture of magenta (the key), green, red and white drawn over blue.
+TEST_F(SoftRendererTest, EverySectionDrawingTakesItsOwnCopy) {
+  Create();
+  ImageData image;
+  ASSERT_TRUE(image.CreateData(2, 2, IF_X8R8G8B8));
+  const uint32_t given[] = {0x00FF00FF, 0x0000FF00, 0x00FF0000, 0x00FFFFFF};
+  std::copy(std::begin(given), std::end(given), reinterpret_cast<uint32_t*>(image.GetData()));
+  const TextureSection section = WholeSection(renderer.CreateTextureFromImage(&image));
+  constexpr uint32_t kMagenta = 0xFFFF00FF, kWhite = 0xFFFFFFFF, kCyan = 0xFF00FFFF;
+  struct Case {
+    const char* what;
+    std::function<void(IRenderer2d&, const TextureSection*)> draw;  // at (5, 5) top-left
+    uint32_t expected[4];  // left to right, top to bottom
+  };
+  const Case cases[] = {
+      {"plain", [](IRenderer2d& r, auto s) { r.RenderTextureSection(5, 5, s); }, {kMagenta, kGreen, kRed, kWhite}},
+      {"colourised", [](IRenderer2d& r, auto s) { r.RenderTextureSectionColorized(5, 5, s, kGreen); },
+       {kBlack, kGreen, kBlack, kGreen}},
+      {"mirrored", [](IRenderer2d& r, auto s) { r.RenderTextureSectionMirrored(5, 5, s); },
+       {kGreen, kMagenta, kWhite, kRed}},
+      {"flipped", [](IRenderer2d& r, auto s) { r.RenderTextureSectionFlipped(5, 5, s); },
+       {kRed, kWhite, kMagenta, kGreen}},
+      {"alpha 128", [](IRenderer2d& r, auto s) { r.RenderTextureSectionAlpha(5, 5, s, 128); },
+       {0xFF8000FF, 0xFF00807F, 0xFF80007F, 0xFF8080FF}},
+      {"keyed at the colour's alpha",
+       [](IRenderer2d& r, auto s) { r.RenderTextureSectionColorKeyedBlended(5, 5, s, 0x80000000, 0xFF00FF); },
+       {kBlue, 0xFF00807F, 0xFF80007F, 0xFF8080FF}},
+      {"additive", [](IRenderer2d& r, auto s) { r.RenderTextureSectionAdditive(5, 5, s); },
+       {kMagenta, kCyan, kMagenta, kWhite}},
+      {"additive keyed",
+       [](IRenderer2d& r, auto s) { r.RenderTextureSectionAdditiveColorKeyed(5, 5, 0xFF00FF, s, 0xFFFFFFFF); },
+       {kBlue, kCyan, kMagenta, kWhite}},
+      // Turned by nothing, the centre (1, 1) lands on (6, 6).
+      {"rotated keyed",
+       [](IRenderer2d& r, auto s) { r.RenderTextureSectionRotatedZoomedColorKeyed(6, 6, s, 0, 1, 1, 0xFF00FF); },
+       {kBlue, kGreen, kRed, kWhite}},
+      {"rotated additive keyed",
+       [](IRenderer2d& r, auto s) {
+         r.RenderTextureSectionAdditiveRotatedZoomedColorKeyed(6, 6, 0, 1, 1, 0xFF00FF, s, 0xFFFFFFFF);
+       },
+       {kBlue, kCyan, kMagenta, kWhite}},
+  };
+  for (const Case& c : cases) {
+    renderer.FillRect(0, 0, 20, 20, kBlue);
+    c.draw(renderer, &section);
+    Show();
+    const uint32_t shownPixels[] = {ShownAt(5, 5), ShownAt(6, 5), ShownAt(5, 6), ShownAt(6, 6)};
+    EXPECT_TRUE(std::equal(std::begin(shownPixels), std::end(shownPixels), std::begin(c.expected)))
+        << c.what << ": " << std::hex << shownPixels[0] << " " << shownPixels[1] << " " << shownPixels[2] << " "
+        << shownPixels[3];
+  }
 }
 
 TEST_F(SoftRendererTest, AnchorFlagsAndRotationPlaceTheSection) {

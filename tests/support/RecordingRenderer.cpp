@@ -61,6 +61,30 @@ class ArgFormatter {
   std::string operator()(const TiledImage* image) const { return Kind(image, "tiledImage"); }
   std::string operator()(const platform::Window* window) const { return Kind(window, "window"); }
   std::string operator()(const IEnvironment* environment) const { return Kind(environment, "environment"); }
+  std::string operator()(SectionDraw::Geometry geometry) const {
+    switch (geometry) {
+      case SectionDraw::Geometry::Straight: return "Straight";
+      case SectionDraw::Geometry::Mirrored: return "Mirrored";
+      case SectionDraw::Geometry::Flipped: return "Flipped";
+      case SectionDraw::Geometry::RotatedZoomed: return "RotatedZoomed";
+    }
+    return Printf("%d", static_cast<int>(geometry));
+  }
+  std::string operator()(SectionDraw::Blend blend) const {
+    switch (blend) {
+      case SectionDraw::Blend::Copy: return "Copy";
+      case SectionDraw::Blend::Alpha: return "Alpha";
+      case SectionDraw::Blend::Additive: return "Additive";
+      case SectionDraw::Blend::TextureAlpha: return "TextureAlpha";
+      case SectionDraw::Blend::Masked: return "Masked";
+      case SectionDraw::Blend::Silhouette: return "Silhouette";
+    }
+    return Printf("%d", static_cast<int>(blend));
+  }
+  std::string operator()(const std::optional<uint32_t>& key) const { return key ? (*this)(*key) : "none"; }
+  std::string operator()(const SectionDraw::Area& area) const {
+    return Printf("(%d,%d,%d,%d)", area.x, area.y, area.width, area.height);
+  }
 
  private:
   static std::string Kind(const void* pointer, const char* kind) { return pointer ? kind : "null"; }
@@ -98,7 +122,11 @@ size_t RecordingRenderer::Count(const std::string& name) const {
       std::count_if(callLog.begin(), callLog.end(), [&](const RecordedCall& call) { return call.name == name; }));
 }
 
-void RecordingRenderer::ClearCalls() { callLog.clear(); }
+void RecordingRenderer::ClearCalls() {
+  callLog.clear();
+  draws.clear();
+  keptSections_.clear();
+}
 
 // Resources: nothing is made, so the factories return null.
 
@@ -300,86 +328,19 @@ void RecordingRenderer::FillRect(int x, int y, int width, int height, uint32_t c
 void RecordingRenderer::RenderTriangle(int x1, int y1, int x2, int y2, int x3, int y3, uint32_t color) {
   Record("RenderTriangle", x1, y1, x2, y2, x3, y3, color);
 }
-void RecordingRenderer::RenderTextureSection(int x, int y, const TextureSection* section) {
-  Record("RenderTextureSection", x, y, section);
+void RecordingRenderer::DrawSection(const SectionDraw& draw) {
+  Record("DrawSection", draw.x, draw.y, draw.section, draw.geometry, draw.blend, draw.color, draw.colorKey, draw.alpha,
+         draw.angle, draw.zoomX, draw.zoomY, draw.mask, draw.maskX, draw.maskY, draw.silhouette);
+  SectionDraw kept = draw;
+  kept.section = Keep(draw.section);
+  kept.mask = Keep(draw.mask);
+  draws.push_back(kept);
 }
-void RecordingRenderer::RenderTiledImage(int x, int y, TiledImage* image) { Record("RenderTiledImage", x, y, image); }
-void RecordingRenderer::RenderTextureSectionColorized(int x, int y, const TextureSection* section, uint32_t color) {
-  Record("RenderTextureSectionColorized", x, y, section, color);
-}
-void RecordingRenderer::RenderTiledImageColorized(int x, int y, TiledImage* image, uint32_t color) {
-  Record("RenderTiledImageColorized", x, y, image, color);
-}
-void RecordingRenderer::RenderTextureSectionAlpha(int x, int y, const TextureSection* section, int alpha) {
-  Record("RenderTextureSectionAlpha", x, y, section, alpha);
-}
-void RecordingRenderer::RenderTiledImageAlpha(int x, int y, TiledImage* image, int alpha) {
-  Record("RenderTiledImageAlpha", x, y, image, alpha);
-}
-void RecordingRenderer::RenderTextureSectionBlended(int x, int y, const TextureSection* section, uint32_t color) {
-  Record("RenderTextureSectionBlended", x, y, section, color);
-}
-void RecordingRenderer::RenderTextureSectionRotatedZoomedColorized(int x, int y, const TextureSection* section,
-                                                                   uint32_t color, float angle, float zoomX,
-                                                                   float zoomY) {
-  Record("RenderTextureSectionRotatedZoomedColorized", x, y, section, color, angle, zoomX, zoomY);
-}
-void RecordingRenderer::RenderTextureSectionColorKeyed(int x, int y, const TextureSection* section,
-                                                       uint32_t colorKey, int flag) {
-  Record("RenderTextureSectionColorKeyed", x, y, section, colorKey, flag);
-}
-void RecordingRenderer::RenderTextureSectionColorKeyedColorized(int x, int y, const TextureSection* section,
-                                                                uint32_t colorKey, uint32_t color, int flag) {
-  Record("RenderTextureSectionColorKeyedColorized", x, y, section, colorKey, color, flag);
-}
-void RecordingRenderer::RenderTextureSectionColorKeyedBlended(int x, int y, const TextureSection* section,
-                                                              uint32_t color, uint32_t colorKey) {
-  Record("RenderTextureSectionColorKeyedBlended", x, y, section, color, colorKey);
-}
-void RecordingRenderer::RenderTextureSectionMirrored(int x, int y, const TextureSection* section) {
-  Record("RenderTextureSectionMirrored", x, y, section);
-}
-void RecordingRenderer::RenderTextureSectionFlipped(int x, int y, const TextureSection* section) {
-  Record("RenderTextureSectionFlipped", x, y, section);
-}
-void RecordingRenderer::RenderTextureSectionRotatedZoomed(int x, int y, const TextureSection* section, float angle,
-                                                          float zoomX, float zoomY) {
-  Record("RenderTextureSectionRotatedZoomed", x, y, section, angle, zoomX, zoomY);
-}
-void RecordingRenderer::RenderTextureSectionRotatedZoomedColorKeyed(int x, int y, const TextureSection* section,
-                                                                    float angle, float zoomX, float zoomY,
-                                                                    uint32_t colorKey) {
-  Record("RenderTextureSectionRotatedZoomedColorKeyed", x, y, section, angle, zoomX, zoomY, colorKey);
-}
-void RecordingRenderer::RenderTextureSectionRotatedZoomedColorKeyedColorized(int x, int y,
-                                                                             const TextureSection* section,
-                                                                             float angle, float zoomX, float zoomY,
-                                                                             uint32_t colorKey, uint32_t color) {
-  Record("RenderTextureSectionRotatedZoomedColorKeyedColorized", x, y, section, angle, zoomX, zoomY, colorKey,
-         color);
-}
-void RecordingRenderer::RenderTextureSectionAdditive(int x, int y, const TextureSection* section) {
-  Record("RenderTextureSectionAdditive", x, y, section);
-}
-void RecordingRenderer::RenderTextureSectionAdditiveColorKeyed(int x, int y, uint32_t colorKey,
-                                                               const TextureSection* section, uint32_t color) {
-  Record("RenderTextureSectionAdditiveColorKeyed", x, y, colorKey, section, color);
-}
-void RecordingRenderer::RenderTextureSectionAdditiveRotatedZoomedColorKeyed(int x, int y, float angle, float zoomX,
-                                                                            float zoomY, uint32_t colorKey,
-                                                                            const TextureSection* section,
-                                                                            uint32_t color) {
-  Record("RenderTextureSectionAdditiveRotatedZoomedColorKeyed", x, y, angle, zoomX, zoomY, colorKey, section,
-         color);
-}
-void RecordingRenderer::RenderTextureSectionMasked(int x, int y, const TextureSection* section, int maskX, int maskY,
-                                                   const TextureSection* mask, uint32_t color, int ignored) {
-  Record("RenderTextureSectionMasked", x, y, section, maskX, maskY, mask, color, ignored);
-}
-void RecordingRenderer::RenderTextureSectionSilhouette(int x, int y, int width, int height, int sectionX,
-                                                       int sectionY, const TextureSection* section, uint32_t color,
-                                                       uint32_t colorKey) {
-  Record("RenderTextureSectionSilhouette", x, y, width, height, sectionX, sectionY, section, color, colorKey);
+
+const TextureSection* RecordingRenderer::Keep(const TextureSection* section) {
+  if (!section) return nullptr;
+  keptSections_.push_back(*section);
+  return &keptSections_.back();
 }
 
 }  // namespace corvane::test

@@ -23,11 +23,20 @@
 //   any other pointer    its kind: image, tiledImage, window, environment
 //   any null pointer     null
 // The out pointers of GetViewport and GetOrigin are not logged.
+//
+// The section operations and the tiled images come down to DrawSection
+// (render/common/SectionRenderer.h): each draw is logged as
+//   DrawSection(x,y,section,geometry,blend,color,colorKey,alpha,angle,zoomX,
+//               zoomY,mask,maskX,maskY,(silhouette x,y,width,height))
+// with the enumerators by name and a missing key as none, and kept whole in
+// `draws`, for a test to read its fields.
 #include <cstddef>
+#include <deque>
 #include <string>
 #include <vector>
 
 #include "render/common/IRenderer2d.h"
+#include "render/common/SectionRenderer.h"
 
 namespace corvane::test {
 
@@ -38,7 +47,7 @@ struct RecordedCall {
   std::string Text() const { return name + "(" + args + ")"; }
 };
 
-class RecordingRenderer final : public IRenderer2d {
+class RecordingRenderer final : public CSectionRenderer {
  public:
   RecordingRenderer() = default;
   RecordingRenderer(const RecordingRenderer&) = delete;
@@ -62,11 +71,14 @@ class RecordingRenderer final : public IRenderer2d {
   std::vector<std::string> screenshotsWritten;  // paths Present has "written", in order
 
   std::vector<RecordedCall> callLog;
+  // Every section drawn, in order. Their sections and masks point to copies
+  // the recorder keeps until ClearCalls.
+  std::vector<SectionDraw> draws;
 
   std::vector<std::string> Calls() const;  // every call as "Name(args)"
   std::vector<std::string> CallsNamed(const std::string& name) const;
   size_t Count(const std::string& name) const;
-  void ClearCalls();
+  void ClearCalls();  // the log and the draws
 
   // The font CreateDefaultFont hands out. CBasicFont is only declared here,
   // so the pointer is the address of a private placeholder: compare it, pass
@@ -119,49 +131,20 @@ class RecordingRenderer final : public IRenderer2d {
   void DrawRect(const Point* position, const Size* size, uint32_t color) override;
   void FillRect(int x, int y, int width, int height, uint32_t color) override;
   void RenderTriangle(int x1, int y1, int x2, int y2, int x3, int y3, uint32_t color) override;
-  void RenderTextureSection(int x, int y, const TextureSection* section) override;
-  void RenderTiledImage(int x, int y, TiledImage* image) override;
-  void RenderTextureSectionColorized(int x, int y, const TextureSection* section, uint32_t color) override;
-  void RenderTiledImageColorized(int x, int y, TiledImage* image, uint32_t color) override;
-  void RenderTextureSectionAlpha(int x, int y, const TextureSection* section, int alpha) override;
-  void RenderTiledImageAlpha(int x, int y, TiledImage* image, int alpha) override;
-  void RenderTextureSectionBlended(int x, int y, const TextureSection* section, uint32_t color) override;
-  void RenderTextureSectionRotatedZoomedColorized(int x, int y, const TextureSection* section, uint32_t color,
-                                                  float angle, float zoomX, float zoomY) override;
-  void RenderTextureSectionColorKeyed(int x, int y, const TextureSection* section, uint32_t colorKey,
-                                      int flag) override;
-  void RenderTextureSectionColorKeyedColorized(int x, int y, const TextureSection* section, uint32_t colorKey,
-                                               uint32_t color, int flag) override;
-  void RenderTextureSectionColorKeyedBlended(int x, int y, const TextureSection* section, uint32_t color,
-                                             uint32_t colorKey) override;
-  void RenderTextureSectionMirrored(int x, int y, const TextureSection* section) override;
-  void RenderTextureSectionFlipped(int x, int y, const TextureSection* section) override;
-  void RenderTextureSectionRotatedZoomed(int x, int y, const TextureSection* section, float angle, float zoomX,
-                                         float zoomY) override;
-  void RenderTextureSectionRotatedZoomedColorKeyed(int x, int y, const TextureSection* section, float angle,
-                                                   float zoomX, float zoomY, uint32_t colorKey) override;
-  void RenderTextureSectionRotatedZoomedColorKeyedColorized(int x, int y, const TextureSection* section,
-                                                            float angle, float zoomX, float zoomY,
-                                                            uint32_t colorKey, uint32_t color) override;
-  void RenderTextureSectionAdditive(int x, int y, const TextureSection* section) override;
-  void RenderTextureSectionAdditiveColorKeyed(int x, int y, uint32_t colorKey, const TextureSection* section,
-                                              uint32_t color) override;
-  void RenderTextureSectionAdditiveRotatedZoomedColorKeyed(int x, int y, float angle, float zoomX, float zoomY,
-                                                           uint32_t colorKey, const TextureSection* section,
-                                                           uint32_t color) override;
-  void RenderTextureSectionMasked(int x, int y, const TextureSection* section, int maskX, int maskY,
-                                  const TextureSection* mask, uint32_t color, int ignored) override;
-  void RenderTextureSectionSilhouette(int x, int y, int width, int height, int sectionX, int sectionY,
-                                      const TextureSection* section, uint32_t color, uint32_t colorKey) override;
   bool SaveScreenshot(const char* path) override;
   Point* GetOrigin(Point* out) override;
   void SetOrigin(const Point* origin) override;
 
  private:
+  void DrawSection(const SectionDraw& draw) override;
+  // A copy of the section, kept as long as the draws; null for null.
+  const TextureSection* Keep(const TextureSection* section);
+
   // Appends one entry: name and the arguments, formatted as described above.
   template <typename... Args>
   void Record(const char* name, const Args&... args);
 
+  std::deque<TextureSection> keptSections_;  // a deque: the draws point into it
   char defaultFontPlaceholder_ = 0;
   CBasicFont* const defaultFont_ = reinterpret_cast<CBasicFont*>(&defaultFontPlaceholder_);
 };
