@@ -9,6 +9,7 @@
 #include "base/ServiceRegistry.h"
 #include "gui/Button.h"
 #include "gui/GuiManager.h"
+#include "gui/GuiTestSupport.h"
 #include "gui/Label.h"
 #include "gui/Screen.h"
 #include "imaging/ImageData.h"
@@ -133,6 +134,20 @@ TEST_F(GuiDrawingTest, ChildrenAreClippedToTheirParentsClientArea) {
   EXPECT_EQ(viewport.width, 640);
   Point origin;
   EXPECT_EQ(renderer.GetOrigin(&origin)->x, 0);
+}
+
+TEST_F(GuiDrawingTest, AnUpdateWhileDrawingMayTakeSiblingsOutOfTheTree) {
+  auto* remover = new test::SiblingRemover;
+  auto* victim = new Label(0, 0, 10, 10, "", 0, 1);
+  auto* last = new Label(20, 20, 10, 10, "", 0, 2);
+  last->SetUserData(theme_color::Window, Blue);
+  remover->victim = victim;
+  root.AddChild(remover);
+  root.AddChild(victim);
+  root.AddChild(last);
+  Draw();
+  EXPECT_EQ(root.Children(), (std::vector<Component*>{remover, last}));
+  EXPECT_EQ(Rgb(25, 25), 0x0000FFu) << "the one after it is still drawn";
 }
 
 TEST_F(GuiDrawingTest, FrameTilesRunAlongTheEdgesUnderTheCorners) {

@@ -255,6 +255,19 @@ TEST_F(GuiManagerTest, UpdateAllUpdatesParentsBeforeChildrenAndDeletesTheClosed)
   EXPECT_EQ(root.Children().size(), 1u) << "the closed one is gone";
 }
 
+TEST_F(GuiManagerTest, AnUpdateMayTakeItsSiblingsOutOfTheTree) {
+  auto* remover = new test::SiblingRemover;
+  auto* victim = new RecordingComponent(0, 0, 10, 10);
+  auto* last = new RecordingComponent(0, 0, 10, 10);
+  remover->victim = victim;
+  target->AddChild(remover);
+  target->AddChild(victim);
+  target->AddChild(last);
+  root.UpdateAll(0.5f);
+  EXPECT_EQ(target->Children(), (std::vector<Component*>{remover, last}));
+  EXPECT_EQ(last->updates, std::vector<float>{0.5f});
+}
+
 TEST_F(GuiManagerTest, InputOffConsumesEverything) {
   root.EnableInput(false);
   Mouse(110, 105, 1);

@@ -46,6 +46,17 @@ class RecordingComponent : public Component {
   std::vector<float> updates;
 };
 
+// At its first update, takes `victim` out of its parent and deletes it.
+struct SiblingRemover : Component {
+  void Update(float) override {
+    if (!victim) return;
+    victim->GetParent()->RemoveChild(victim);
+    delete victim;
+    victim = nullptr;
+  }
+  Component* victim = nullptr;
+};
+
 class RecordingListener : public GuiListener {
  public:
   void OnGuiEvent(const GuiEvent& event) override { events.push_back(event); }
