@@ -36,7 +36,7 @@ void GuiManager::AttachInput(IInputPlugin* input) {
 
 void GuiManager::OnServiceAdded(const std::string& name, IService* service) {
   if (name == InputService) {
-    // The input object's service part is one of its bases.
+    // The service registered as "Input" is a base of the input object.
     AttachInput(dynamic_cast<IInputPlugin*>(service));
   } else if (name == WindowFrameService) {
     windowFrame_ = service;

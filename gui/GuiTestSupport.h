@@ -76,7 +76,7 @@ struct Heard {
   RecordingListener listener;
 };
 
-// An input object as the "Input" service offers it: its service part is one
+// An input object as the "Input" service offers it: the service is one
 // of its bases.
 class FakeInput final : public IInputPlugin, public IService {
  public:

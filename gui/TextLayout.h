@@ -14,7 +14,7 @@ class CBasicFont;
 // Lines end at line feeds; with a font, words (separated by blanks) are also
 // wrapped so that a line stays within the width. A word wider than the width
 // stands alone on its line. An empty text gives no lines; without a font each
-// line-feed-separated part is one line.
+// piece between line feeds is one line.
 std::vector<std::string> BreakIntoLines(CBasicFont* font, const std::string& text, int width);
 
 // The top-left corner for a text of that size in the rectangle: by the
