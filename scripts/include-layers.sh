@@ -12,6 +12,7 @@ layers=(
   "app"
   "plugins/mixer plugins/input render/soft"
   "plugins/sound plugins/music"
+  "gui"
   "game"
   "tools"
   "bench"

@@ -1,0 +1,41 @@
+#include "gui/ComponentFactory.h"
+
+#include "gui/Button.h"
+#include "gui/Label.h"
+#include "gui/Screen.h"
+#include "text/XMLElement.h"
+
+namespace corvane {
+namespace {
+
+void RegisterBuiltInComponents() {
+  static const bool registered = [] {
+    ClassFactory& factory = ClassFactory::Instance();
+    // Registered without replacing, so that a class registered under one of
+    // these names by the program stays.
+    factory.RegisterFactory("Component", [] { return new Component; }, false);
+    factory.RegisterFactory("Screen", [] { return new Screen; }, false);
+    factory.RegisterFactory("Label", [] { return new Label; }, false);
+    factory.RegisterFactory("Button", [] { return new Button; }, false);
+    return true;
+  }();
+  (void)registered;
+}
+
+}  // namespace
+
+Component* CreateComponent(const std::string& className) {
+  RegisterBuiltInComponents();
+  FactoryObject* object = ClassFactory::Instance().CreateByName(className);
+  auto* component = dynamic_cast<Component*>(object);
+  if (!component) delete object;
+  return component;
+}
+
+Component* CreateComponentFromXML(const XMLElement& element) {
+  Component* component = CreateComponent(element.GetAttribute("Class"));
+  if (component) component->LoadFromXML(element);
+  return component;
+}
+
+}  // namespace corvane
