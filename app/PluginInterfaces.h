@@ -55,6 +55,19 @@ class IFrameUpdate {
   virtual void Update(float dt) = 0;
 };
 
+class IInputPlugin;
+
+// What the input object registers as the service "Input": it leads back to
+// the input object, so whoever finds the service by name needs no cast
+// across the library boundary.
+class IInputService : public IService {
+ public:
+  virtual IInputPlugin* GetInputPlugin() = 0;
+
+ protected:
+  ~IInputService() = default;
+};
+
 class IInputPlugin {
  public:
   virtual ~IInputPlugin() = default;
@@ -73,7 +86,7 @@ class IInputPlugin {
   virtual void AddInputListener(IInputListener* listener) = 0;
   virtual void RemoveInputListener(IInputListener* listener) = 0;
   virtual IFrameUpdate* GetFrameUpdate() = 0;
-  // The part registered as the service "Input".
+  // The part registered as the service "Input": an IInputService.
   virtual IService* GetService() = 0;
 };
 

@@ -36,8 +36,7 @@ void GuiManager::AttachInput(IInputPlugin* input) {
 
 void GuiManager::OnServiceAdded(const std::string& name, IService* service) {
   if (name == InputService) {
-    // The service registered as "Input" is a base of the input object.
-    AttachInput(dynamic_cast<IInputPlugin*>(service));
+    AttachInput(service ? static_cast<IInputService*>(service)->GetInputPlugin() : nullptr);
   } else if (name == WindowFrameService) {
     windowFrame_ = service;
   }

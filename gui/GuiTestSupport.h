@@ -78,7 +78,7 @@ struct Heard {
 
 // An input object as the "Input" service offers it: the service is one
 // of its bases.
-class FakeInput final : public IInputPlugin, public IService {
+class FakeInput final : public IInputPlugin, public IInputService {
  public:
   bool Init(IEnvironment*, platform::Window*) override { return true; }
   void Release() override {}
@@ -92,6 +92,7 @@ class FakeInput final : public IInputPlugin, public IService {
   }
   IFrameUpdate* GetFrameUpdate() override { return nullptr; }
   IService* GetService() override { return this; }
+  IInputPlugin* GetInputPlugin() override { return this; }
 
   bool tabBackwards = false;
   std::vector<IInputListener*> listeners;

@@ -30,7 +30,7 @@ namespace corvane::input {
 // The environment variable naming the key script (a file or the script text).
 constexpr const char* ScriptVariable = "STACKRAID_SCRIPT";
 
-class InputPlugin final : public IInputPlugin, public IFrameUpdate, public IService {
+class InputPlugin final : public IInputPlugin, public IFrameUpdate, public IInputService {
  public:
   ~InputPlugin() override;
 
@@ -51,6 +51,7 @@ class InputPlugin final : public IInputPlugin, public IFrameUpdate, public IServ
   void RemoveInputListener(IInputListener* listener) override;
   IFrameUpdate* GetFrameUpdate() override { return this; }
   IService* GetService() override { return this; }
+  IInputPlugin* GetInputPlugin() override { return this; }
 
   // Closes a frame: plays the key script's steps of this frame, opens and
   // closes game controllers that came or went, turns the presses seen since
