@@ -106,8 +106,8 @@ class Edit : public GuiWindow {
   void SetAllowedCharacters(const std::string& allowed) { allowed_ = allowed; }
 
   // Scrolling: the first line shown, and the first character shown of every
-  // line. A scrollbar sets them; keys and typing move them to follow the
-  // caret.
+  // line. Set from outside they stay; caret keys keep the caret's line in
+  // view, and with AutoScroll inserting and moving the caret follow it.
   int GetTopLine() const { return topLine_; }
   void SetTopLine(int line);
   int GetFirstColumn() const { return firstColumn_; }

@@ -7,6 +7,7 @@
 #include "gui/EditTestSupport.h"
 #include "gui/GuiManager.h"
 #include "gui/GuiTestSupport.h"
+#include "render/common/BasicFont.h"
 
 namespace corvane {
 namespace {
@@ -116,6 +117,16 @@ TEST_F(EditCaretTest, AFieldNarrowerThanTwoLettersStillScrolls) {
   for (const char c : std::string("abcde")) edit.HandleMessage(Typed(static_cast<unsigned char>(c)));
   EXPECT_EQ(test::Text(edit), "abcde");
   EXPECT_GE(edit.GetFirstColumn(), edit.GetCaret().column);
+}
+
+TEST_F(EditCaretTest, AFontWithoutLettersGivesRowsOfTwentyPixels) {
+  CBasicFont empty(nullptr, nullptr);
+  Edit edit(0, 0, 200, 42, edit_style::MultiLine, 1);
+  edit.SetFont(&empty);
+  edit.SetCaption(std::string("0\n1\n2\n3"));
+  edit.HandleMessage(KeyDown({key::Up}));
+  EXPECT_EQ(edit.VisibleRows(), 2);
+  EXPECT_EQ(edit.GetTopLine(), 1);
 }
 
 TEST_F(EditCaretTest, TheMouseSetsTheCaretAndDragsASelection) {
