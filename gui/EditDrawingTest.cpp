@@ -25,7 +25,8 @@ class EditDrawingTest : public test::GuiDrawingFixture {
   // Where a column of the text starts, from the client area's left edge:
   // each letter is followed by the font's spacing.
   int ColumnX(const std::string& text, int column) const {
-    return column == 0 ? 0 : font->TextWidth(text.substr(0, static_cast<size_t>(column)).c_str()) + font->LetterSpacing();
+    return column == 0 ? 0
+                       : font->TextWidth(text.substr(0, static_cast<size_t>(column)).c_str()) + font->LetterSpacing();
   }
   Edit* AddEdit(int height, uint32_t style, const std::string& text) {
     auto* edit = new Edit(100, 100, 200, height, style, 1);  // client area from 101, 101

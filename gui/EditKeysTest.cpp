@@ -76,7 +76,8 @@ TEST(EditKeysTest, KeysMoveTheCaretAndChangeTheText) {
     edit.SetCaption(std::string(c.text));
     for (const Key& key : c.keys) edit.HandleMessage(KeyDown(key));
     EXPECT_EQ(Text(edit), c.after) << c.name;
-    EXPECT_EQ(edit.GetCaret(), c.caret) << c.name << ": caret " << edit.GetCaret().line << "," << edit.GetCaret().column;
+    EXPECT_EQ(edit.GetCaret(), c.caret) << c.name << ": caret " << edit.GetCaret().line << ","
+                                        << edit.GetCaret().column;
     EXPECT_EQ(edit.GetAnchor(), c.anchor) << c.name << ": anchor " << edit.GetAnchor().line << ","
                                           << edit.GetAnchor().column;
   }

@@ -46,7 +46,9 @@ void Edit::InsertText(TextPosition at, const std::string& text) {
   // The tail keeps its room: inserted characters that would push the line
   // past the maximum are dropped.
   std::string& last = text_[filling];
-  if (maxLength_ != NoLimit) last.resize(std::min(last.size(), static_cast<size_t>(std::max(0, maxLength_ - Length(tail)))));
+  if (maxLength_ != NoLimit) {
+    last.resize(std::min(last.size(), static_cast<size_t>(std::max(0, maxLength_ - Length(tail)))));
+  }
   caret_ = {static_cast<int>(filling), Length(last)};
   last = CutToMaxLength(last + tail);
   anchor_ = NoAnchor;
