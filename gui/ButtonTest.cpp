@@ -147,7 +147,7 @@ TEST(ControlsTest, AClonedButtonIsAButtonOnItsOwn) {
 TEST(ControlsTest, ControlsAreMadeByClassName) {
   struct NotAComponent : FactoryObject {};
   ClassFactory::Instance().RegisterFactory("NotAComponent", [] { return new NotAComponent; }, true);
-  for (const char* name : {"Component", "Screen", "Label", "Button"}) {
+  for (const char* name : {"Component", "Screen", "Label", "Button", "Edit"}) {
     Component* component = CreateComponent(name);
     ASSERT_NE(component, nullptr) << name;
     EXPECT_EQ(component->GetClassName(), name);

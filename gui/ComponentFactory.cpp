@@ -1,6 +1,7 @@
 #include "gui/ComponentFactory.h"
 
 #include "gui/Button.h"
+#include "gui/Edit.h"
 #include "gui/Label.h"
 #include "gui/Screen.h"
 #include "text/XMLElement.h"
@@ -17,6 +18,7 @@ void RegisterBuiltInComponents() {
     factory.RegisterFactory("Screen", [] { return new Screen; }, false);
     factory.RegisterFactory("Label", [] { return new Label; }, false);
     factory.RegisterFactory("Button", [] { return new Button; }, false);
+    factory.RegisterFactory("Edit", [] { return new Edit; }, false);
     return true;
   }();
   (void)registered;

@@ -1,7 +1,7 @@
 #pragma once
 // Helpers of the GUI tests: a component that records the messages it gets,
-// a listener that records the events it hears, and an input object that
-// records who listens to it.
+// a listener that records the events it hears, an input object that records
+// who listens to it, and a font that measures without a renderer.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 #include "app/PluginInterfaces.h"
 #include "base/Geometry.h"
 #include "gui/Component.h"
+#include "render/common/BasicFont.h"
 
 namespace corvane::test {
 
@@ -96,6 +97,19 @@ class FakeInput final : public IInputPlugin, public IInputService {
 
   bool tabBackwards = false;
   std::vector<IInputListener*> listeners;
+};
+
+// A font without textures for measuring: every character from 32 to 255 is
+// `advance` pixels wide and `height` high, with the usual spacing of 2.
+class FixedFont : public CBasicFont {
+ public:
+  explicit FixedFont(int advance = 6, int height = 10) : CBasicFont(nullptr, nullptr) {
+    for (int code = 32; code < 256; ++code) {
+      FontLetter& letter = letters_[static_cast<uint8_t>(code)];
+      letter.advance = advance;
+      letter.section.height = height;
+    }
+  }
 };
 
 // Input events as the input object sends them.
