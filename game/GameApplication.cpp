@@ -10,6 +10,7 @@
 #include "game/GSGame.h"
 #include "game/GSMenu.h"
 #include "game/Random.h"
+#include "gui/GuiManager.h"
 #include "render/common/IRenderer2d.h"
 
 namespace stackraid {
@@ -38,7 +39,10 @@ GameApplication::~GameApplication() { SetGame(nullptr); }
 bool GameApplication::InitInstance() {
   // A scripted run keeps the seed it was given, so it plays the same way.
   SeedRandom(corvane::SeedFromEnvironment().value_or(static_cast<unsigned>(std::time(nullptr))));
+  corvane::GuiManager& gui = corvane::GuiManager::Instance();
+  gui.SetFont(GetFont("GUI"));
   types_.LoadObjectTypes();
+  gui.AddListener(this);
   if (std::optional<Autopilot> pilot = Autopilot::FromEnvironment())
     autopilot_ = std::make_unique<AutopilotKeys>(std::move(*pilot), *this);
   corvane::FactoryObject* menu = corvane::ClassFactory::Instance().CreateByName("GSMenu");
@@ -54,11 +58,30 @@ void GameApplication::ExitInstance() {
 void GameApplication::Render(corvane::IRenderer2d* renderer) {
   renderer->FillRect(0, 0, renderer->GetWidth(), renderer->GetHeight(), 0xFF000000);
   for (corvane::GameState* state : States()) state->Render(renderer);
+  corvane::GuiManager& gui = corvane::GuiManager::Instance();
+  gui.SetRenderer(renderer);
+  gui.SetSize(renderer->GetWidth(), renderer->GetHeight());
+  gui.Draw();
 }
 
 // Runs after every state's frame.
-void GameApplication::Update(float) {
+void GameApplication::Update(float dt) {
+  corvane::GuiManager::Instance().UpdateAll(dt);
   if (autopilot_) autopilot_->EndFrame();
+}
+
+bool GameApplication::HandleCommand(const corvane::AppCommand& command) {
+  if (command.type == corvane::command_type::ConsoleToggled) {
+    corvane::GuiManager& gui = corvane::GuiManager::Instance();
+    if (corvane::IInputPlugin* input = GetInput()) {
+      if (command.p1) {
+        input->RemoveInputListener(&gui);
+      } else {
+        input->AddInputListener(&gui);
+      }
+    }
+  }
+  return CTesselApp2d::HandleCommand(command);
 }
 
 }  // namespace stackraid
