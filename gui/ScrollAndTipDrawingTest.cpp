@@ -1,0 +1,65 @@
+// Sliders, scroll bars and tips drawn by the root through the software
+// renderer, read back from its page.
+#include <gtest/gtest.h>
+
+#include "gui/GuiDrawingTestSupport.h"
+#include "gui/Slider.h"
+
+namespace corvane {
+namespace {
+
+using test::GuiDrawingTest;
+
+constexpr uint32_t Track = 0x606060;
+constexpr uint32_t Thumb = 0x808080;
+
+TEST_F(GuiDrawingTest, TheThumbSitsWhereTheValuePutsIt) {
+  struct Case {
+    uint32_t style;
+    int range, value;
+    Rect thumb;  // on the page, within the client area from (101, 101)
+  };
+  // 20 x 220 at (100, 100), or 220 x 20: a thumb of 20 travels 200 pixels.
+  const Case cases[] = {
+      {0, 100, 0, {101, 101, 119, 120}},
+      {0, 100, 50, {101, 200, 119, 220}},
+      {0, 100, 100, {101, 300, 119, 319}},
+      {0, -100, -25, {101, 150, 119, 170}},
+      {slider_style::Horizontal, 100, 50, {200, 101, 220, 119}},
+      {0, 0, 0, {101, 101, 119, 319}},  // no range: the whole track
+  };
+  for (const Case& c : cases) {
+    const bool horizontal = c.style != 0;
+    auto* slider = new Slider(100, 100, horizontal ? 220 : 20, horizontal ? 20 : 220, c.style, 1);
+    slider->SetRange(c.range, 20);
+    slider->SetValue(c.value);
+    root.AddChild(slider);
+    Draw();
+    const Rect thumb = BoxOf(Thumb, {0, 0, 640, 480});
+    EXPECT_EQ(thumb.left, c.thumb.left) << c.value;
+    EXPECT_EQ(thumb.top, c.thumb.top) << c.value;
+    EXPECT_EQ(thumb.right, c.thumb.right) << c.value;
+    EXPECT_EQ(thumb.bottom, c.thumb.bottom) << c.value;
+    const Rect track = BoxOf(Track, {0, 0, 640, 480});
+    if (c.range != 0) EXPECT_EQ(track.right - track.left, horizontal ? 218 : 18) << c.value;
+    root.RemoveAllChildren();
+  }
+}
+
+TEST_F(GuiDrawingTest, AThumbPictureSetsTheThumbsLength) {
+  auto* slider = new Slider(100, 100, 20, 220, 0, 1);
+  slider->SetRange(100, 20);
+  slider->SetValue(100);
+  slider->SetImage(slider_image::Thumb, Solid(20, 40, 0xFF0000), 0);
+  root.AddChild(slider);
+  EXPECT_EQ(slider->GetThumbSize(), 40);
+  EXPECT_EQ(slider->GetValue(), 100);
+  Draw();
+  const Rect thumb = BoxOf(0xFF0000, {0, 0, 640, 480});
+  EXPECT_EQ(thumb.top, 280);
+  EXPECT_EQ(thumb.bottom, 319);
+  EXPECT_EQ(BoxOf(Thumb, {0, 0, 640, 480}).right, INT_MIN) << "no grey thumb";
+}
+
+}  // namespace
+}  // namespace corvane
