@@ -17,16 +17,16 @@ TEST_F(GuiDrawingTest, TheThumbSitsWhereTheValuePutsIt) {
   struct Case {
     uint32_t style;
     int range, value;
-    Rect thumb;  // on the page, within the client area from (101, 101)
+    Rect thumb;  // on the page
   };
   // 20 x 220 at (100, 100), or 220 x 20: a thumb of 20 travels 200 pixels.
   const Case cases[] = {
-      {0, 100, 0, {101, 101, 119, 120}},
-      {0, 100, 50, {101, 200, 119, 220}},
-      {0, 100, 100, {101, 300, 119, 319}},
-      {0, -100, -25, {101, 150, 119, 170}},
-      {slider_style::Horizontal, 100, 50, {200, 101, 220, 119}},
-      {0, 0, 0, {101, 101, 119, 319}},  // no range: the whole track
+      {0, 100, 0, {100, 100, 120, 120}},
+      {0, 100, 50, {100, 200, 120, 220}},
+      {0, 100, 100, {100, 300, 120, 320}},
+      {0, -100, -25, {100, 150, 120, 170}},
+      {slider_style::Horizontal, 100, 50, {200, 100, 220, 120}},
+      {0, 0, 0, {100, 100, 120, 320}},  // no range: the whole track
   };
   for (const Case& c : cases) {
     const bool horizontal = c.style != 0;
@@ -41,7 +41,7 @@ TEST_F(GuiDrawingTest, TheThumbSitsWhereTheValuePutsIt) {
     EXPECT_EQ(thumb.right, c.thumb.right) << c.value;
     EXPECT_EQ(thumb.bottom, c.thumb.bottom) << c.value;
     const Rect track = BoxOf(Track, {0, 0, 640, 480});
-    if (c.range != 0) EXPECT_EQ(track.right - track.left, horizontal ? 218 : 18) << c.value;
+    if (c.range != 0) EXPECT_EQ(track.right - track.left, horizontal ? 220 : 20) << c.value;
     root.RemoveAllChildren();
   }
 }
@@ -57,7 +57,7 @@ TEST_F(GuiDrawingTest, AThumbPictureSetsTheThumbsLength) {
   Draw();
   const Rect thumb = BoxOf(0xFF0000, {0, 0, 640, 480});
   EXPECT_EQ(thumb.top, 280);
-  EXPECT_EQ(thumb.bottom, 319);
+  EXPECT_EQ(thumb.bottom, 320);
   EXPECT_EQ(BoxOf(Thumb, {0, 0, 640, 480}).right, INT_MIN) << "no grey thumb";
 }
 

@@ -34,7 +34,7 @@ Slider::Slider(int x, int y, int width, int height, uint32_t style, int32_t id)
   const int thickness = IsHorizontal() ? height : width;
   thumbSize_ = thickness > 0 ? thickness : DefaultThumbSize;
   range_ = height;
-  pageStep_ = std::max(1, TrackLength() / 10);
+  Layout();  // with the slider's own border and page
 }
 
 Component* Slider::Clone() const {
@@ -42,6 +42,10 @@ Component* Slider::Clone() const {
   copy->className_ = "Slider";
   copy->SetStyle(0, slider_style::Dragging);
   return copy;
+}
+
+int Slider::GetBorderWidth() const {
+  return (edge_ & (gui_edge::Inset | gui_edge::Flat | gui_edge::Raised)) ? GuiWindow::GetBorderWidth() : 0;
 }
 
 int Slider::Travel() const { return std::max(0, TrackLength() - thumbSize_); }
@@ -95,6 +99,12 @@ void Slider::SetRange(int range, int thumbSize) {
   }
 }
 
+void Slider::Layout() {
+  GuiWindow::Layout();
+  pageStep_ = std::max(1, TrackLength() / 10);
+  SetValue(value_);
+}
+
 void Slider::Resize(int width, int height) {
   HandleMessage(GuiMessage{.type = gui_message::SetSize, .x = width, .y = height});
 }
@@ -106,12 +116,6 @@ void Slider::SetImage(int imageId, const TextureSection& section, uint32_t color
 
 bool Slider::HandleMessage(const GuiMessage& message) {
   if (IsClosed()) return false;
-  if (message.type == gui_message::SetSize || message.type == gui_message::SetClientSize) {
-    const bool handled = GuiWindow::HandleMessage(message);
-    pageStep_ = std::max(1, TrackLength() / 10);
-    SetValue(value_);
-    return handled;
-  }
   if (!IsVisible() || !IsEnabled()) return IsInputMessage(message.type) || GuiWindow::HandleMessage(message);
   // Whoever took the mouse away ended the drag.
   if (IsDragging() && GetRoot()->GetCapture() != this) EndDrag();

@@ -45,6 +45,13 @@ class Slider : public GuiWindow {
   // The thumb picture (slider_image::Thumb) also sets the thumb's length to
   // the picture's length along the track.
   void SetImage(int imageId, const TextureSection& section, uint32_t colorKey) override;
+  // Without a bevel or frame the slider has no border: the track is all of
+  // it.
+  int GetBorderWidth() const override;
+  int GetBorderHeight() const override { return GetBorderWidth(); }
+  // A new size: the page is a tenth of the track, and the thumb keeps its
+  // value.
+  void Layout() override;
 
   // Over the thumb with a range; the whole slider without.
   virtual Rect GetThumbRect() const;
@@ -60,7 +67,6 @@ class Slider : public GuiWindow {
   // thumb size of 0 means 20, except with a range of 0 too: then the thumb
   // has no size.
   virtual void SetRange(int range, int thumbSize);
-  // The thumb keeps its value; the page is a tenth of the new track.
   virtual void Resize(int width, int height);
 
   int GetRange() const { return range_; }
