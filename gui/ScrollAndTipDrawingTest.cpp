@@ -2,7 +2,11 @@
 // renderer, read back from its page.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "gui/GuiDrawingTestSupport.h"
+#include "gui/Scrollbar.h"
 #include "gui/Slider.h"
 
 namespace corvane {
@@ -59,6 +63,35 @@ TEST_F(GuiDrawingTest, AThumbPictureSetsTheThumbsLength) {
   EXPECT_EQ(thumb.top, 280);
   EXPECT_EQ(thumb.bottom, 320);
   EXPECT_EQ(BoxOf(Thumb, {0, 0, 640, 480}).right, INT_MIN) << "no grey thumb";
+}
+
+TEST_F(GuiDrawingTest, AScrollBarShowsItsButtonPicturesAndItsThumbAtThePosition) {
+  const std::map<std::string, uint32_t> colours = {
+      {"GUI.Scrollbar.ButtonUp.1", 0x00FF00},   {"GUI.Scrollbar.ButtonUp.2", 0xFFFF00},
+      {"GUI.Scrollbar.ButtonUp.3", 0xFF0000},   {"GUI.Scrollbar.ButtonDown.1", 0x0000FF},
+      {"GUI.Scrollbar.ButtonDown.2", 0x00FFFF}, {"GUI.Scrollbar.ButtonDown.3", 0xFF00FF},
+  };
+  auto* bar = new Scrollbar(100, 100, 20, 240, 0, 1);
+  bar->SetStepButtonImages([&](const std::string& name) { return Solid(20, 20, colours.at(name)); });
+  bar->SetPosition(100);
+  root.AddChild(bar);
+  Draw();
+  EXPECT_EQ(Rgb(110, 110), 0x00FF00u);
+  EXPECT_EQ(Rgb(110, 330), 0x0000FFu);
+  const Rect thumb = BoxOf(Thumb, {0, 0, 640, 480});
+  EXPECT_EQ(thumb.top, 300) << "at the end of the slider from y 120 to 320";
+  EXPECT_EQ(thumb.bottom, 320);
+  EXPECT_EQ(thumb.left, 100);
+  EXPECT_EQ(thumb.right, 120);
+  EXPECT_EQ(Rgb(110, 121), Track);
+
+  root.HandleMessage(GuiMessage{.type = gui_message::MouseMoved, .x = 110, .y = 110});
+  Draw();
+  EXPECT_EQ(Rgb(110, 110), 0xFFFF00u);
+  root.HandleMessage(GuiMessage{.type = gui_message::MouseMoved, .param = 1, .x = 110, .y = 110});
+  Draw();
+  EXPECT_EQ(Rgb(110, 110), 0xFF0000u);
+  EXPECT_EQ(Rgb(110, 330), 0x0000FFu);
 }
 
 }  // namespace
