@@ -1,8 +1,11 @@
 #include "gui/ComponentFactory.h"
 
 #include "gui/Button.h"
+#include "gui/Hottip.h"
 #include "gui/Label.h"
 #include "gui/Screen.h"
+#include "gui/Scrollbar.h"
+#include "gui/Slider.h"
 #include "text/XMLElement.h"
 
 namespace corvane {
@@ -17,6 +20,9 @@ void RegisterBuiltInComponents() {
     factory.RegisterFactory("Screen", [] { return new Screen; }, false);
     factory.RegisterFactory("Label", [] { return new Label; }, false);
     factory.RegisterFactory("Button", [] { return new Button; }, false);
+    factory.RegisterFactory("Slider", [] { return new Slider; }, false);
+    factory.RegisterFactory("Scrollbar", [] { return new Scrollbar; }, false);
+    factory.RegisterFactory("Hottip", [] { return new Hottip; }, false);
     return true;
   }();
   (void)registered;

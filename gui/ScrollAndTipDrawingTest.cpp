@@ -5,13 +5,17 @@
 #include <map>
 #include <string>
 
+#include "gui/Button.h"
 #include "gui/GuiDrawingTestSupport.h"
+#include "gui/Hottip.h"
 #include "gui/Scrollbar.h"
 #include "gui/Slider.h"
+#include "render/common/BasicFont.h"
 
 namespace corvane {
 namespace {
 
+using test::Blue;
 using test::GuiDrawingTest;
 
 constexpr uint32_t Track = 0x606060;
@@ -32,6 +36,7 @@ TEST_F(GuiDrawingTest, TheThumbSitsWhereTheValuePutsIt) {
       {slider_style::Horizontal, 100, 50, {200, 100, 220, 120}},
       {0, 0, 0, {100, 100, 120, 320}},  // no range: the whole track
   };
+  const Rect around{90, 90, 330, 330};
   for (const Case& c : cases) {
     const bool horizontal = c.style != 0;
     auto* slider = new Slider(100, 100, horizontal ? 220 : 20, horizontal ? 20 : 220, c.style, 1);
@@ -39,12 +44,12 @@ TEST_F(GuiDrawingTest, TheThumbSitsWhereTheValuePutsIt) {
     slider->SetValue(c.value);
     root.AddChild(slider);
     Draw();
-    const Rect thumb = BoxOf(Thumb, {0, 0, 640, 480});
+    const Rect thumb = BoxOf(Thumb, around);
     EXPECT_EQ(thumb.left, c.thumb.left) << c.value;
     EXPECT_EQ(thumb.top, c.thumb.top) << c.value;
     EXPECT_EQ(thumb.right, c.thumb.right) << c.value;
     EXPECT_EQ(thumb.bottom, c.thumb.bottom) << c.value;
-    const Rect track = BoxOf(Track, {0, 0, 640, 480});
+    const Rect track = BoxOf(Track, around);
     if (c.range != 0) EXPECT_EQ(track.right - track.left, horizontal ? 220 : 20) << c.value;
     root.RemoveAllChildren();
   }
@@ -92,6 +97,50 @@ TEST_F(GuiDrawingTest, AScrollBarShowsItsButtonPicturesAndItsThumbAtThePosition)
   Draw();
   EXPECT_EQ(Rgb(110, 110), 0xFF0000u);
   EXPECT_EQ(Rgb(110, 330), 0x0000FFu);
+}
+
+TEST_F(GuiDrawingTest, ATipShowsItsLinesOneBelowTheOtherInALightOutlinedBox) {
+  CBasicFont* font = renderer.CreateDefaultFont();
+  const int shortHeight = font->TextHeight("Ab"), wideHeight = font->TextHeight("Wide line");
+  const int wideWidth = font->TextWidth("Wide line");
+  auto* target = new Button(200, 200, 100, 20, "", 0, 42);
+  root.AddChild(target);
+  auto* tip = new Hottip("Ab\\nWide line", 7);
+  tip->SetAttachId(42);
+  root.AddChild(tip);
+  tip->SetFont(font);
+  tip->SetAlignment(gui_align::Center | gui_align::MultiLine);
+  EXPECT_EQ(tip->GetWidth(), wideWidth + 4);
+  EXPECT_EQ(tip->GetHeight(), 2 + shortHeight + 2 + wideHeight + 2);
+  tip->SetUserData(theme_color::WindowText, 0xFFFF0000);
+  tip->SetUserData(theme_color::Window, Blue);
+
+  root.HandleMessage(GuiMessage{.type = gui_message::MouseMoved, .x = 210, .y = 210});
+  Draw();
+  EXPECT_EQ(BoxOf(0xFF0000, {0, 0, 640, 480}).right, INT_MIN) << "not shown yet";
+  root.UpdateAll(0.5f);
+  Draw();
+
+  const int x = tip->GetX(), y = tip->GetY(), right = x + tip->GetWidth(), bottom = y + tip->GetHeight();
+  EXPECT_EQ(x, 200 + (100 - tip->GetWidth()) / 2);
+  EXPECT_EQ(bottom, 198);
+  EXPECT_EQ(Rgb(x, y), 0x0000FFu) << "the border around the client area";
+  EXPECT_EQ(Rgb(x + 1, y + 1), 0x000000u) << "the outline";
+  EXPECT_EQ(Rgb(right - 2, bottom - 2), 0x000000u);
+  const uint32_t box = Rgb(x + 2, y + 2 + shortHeight);  // between the lines
+  EXPECT_EQ(box & 0xFF, 0xFFu);
+  EXPECT_GT(box >> 16, 0x80u) << "white over the blue background";
+  EXPECT_LT(box >> 16, 0xFFu);
+
+  const int firstTop = y + 2, secondTop = firstTop + shortHeight + 2;
+  const Rect first = BoxOf(0xFF0000, {x, firstTop, right, firstTop + shortHeight});
+  const Rect second = BoxOf(0xFF0000, {x, secondTop, right, secondTop + wideHeight});
+  EXPECT_LT(first.left, first.right) << "the first line";
+  EXPECT_LT(second.left, second.right) << "the second line";
+  EXPECT_GT(first.left, second.left) << "the shorter line is centred";
+  const Rect all = BoxOf(0xFF0000, {0, 0, 640, 480});
+  EXPECT_GE(all.top, firstTop);
+  EXPECT_LE(all.bottom, secondTop + wideHeight);
 }
 
 }  // namespace
