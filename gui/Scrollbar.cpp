@@ -61,8 +61,7 @@ void Scrollbar::AdoptParts(Button* decrease, Button* increase, Slider* slider) {
   increaseButton_ = increase ? increase : new Button(0, 0, 0, 0, "", 0, scrollbar_part::IncreaseButton);
   slider_ = slider ? slider : new Slider(0, 0, 0, 0, style_ & scrollbar_style::Horizontal, scrollbar_part::Slider);
   slider_->SetEdge(gui_edge::NoBackground, gui_edge::NoBackground);
-  for (Component* part : {static_cast<Component*>(decreaseButton_), static_cast<Component*>(increaseButton_),
-                          static_cast<Component*>(slider_)}) {
+  for (Component* part : Parts()) {
     MakePart(part);
     part->SetOwner(this);
     AddChild(part);
@@ -124,16 +123,10 @@ void Scrollbar::SetStepButtonImages(const SectionLookup& lookup, uint32_t colorK
 
 bool Scrollbar::HandleMessage(const GuiMessage& message) {
   if (IsClosed()) return false;
-  switch (message.type) {
-    case gui_message::Enable:
-      // A disabled bar must not be worked through its parts either.
-      for (Component* part : {static_cast<Component*>(decreaseButton_), static_cast<Component*>(increaseButton_),
-                              static_cast<Component*>(slider_)}) {
-        part->HandleMessage(message);
-      }
-      return GuiWindow::HandleMessage(message);
-    default:
-      break;
+  if (message.type == gui_message::Enable) {
+    // A disabled bar must not be worked through its parts either.
+    for (Component* part : Parts()) part->HandleMessage(message);
+    return GuiWindow::HandleMessage(message);
   }
   if (!IsVisible() || !IsEnabled()) return IsInputMessage(message.type) || GuiWindow::HandleMessage(message);
   switch (message.type) {

@@ -15,6 +15,7 @@
 // the scroll bar the keyboard focus; the parts never take it themselves.
 // Every change of the position is notified as
 // scrollbar_notify::PositionChanged.
+#include <array>
 #include <functional>
 #include <string>
 
@@ -93,6 +94,7 @@ class Scrollbar : public GuiWindow {
   // Makes the parts, unless they are given, and takes them as children.
   void AdoptParts(Button* decrease, Button* increase, Slider* slider);
   void PlaceParts();
+  std::array<Component*, 3> Parts() const { return {decreaseButton_, increaseButton_, slider_}; }
   bool IsReversed() const { return maximum_ < minimum_; }
   // True when the scroll bar consumed the key.
   bool HandleKey(int key);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/KeyCodes.h"
+#include "gui/ComponentFactory.h"
 #include "gui/GuiManager.h"
 #include "gui/GuiTestSupport.h"
 #include "gui/Scrollbar.h"
@@ -242,6 +243,16 @@ TEST_F(ScrollbarTest, ACloneHasPartsOfItsOwn) {
   Click(310, 330);
   EXPECT_EQ(copy->GetPosition(), 21);
   EXPECT_EQ(bar->GetPosition(), 20);
+}
+
+TEST(ValueControlsTest, SlidersAndScrollBarsAreMadeAndClonedByClassName) {
+  for (const char* name : {"Slider", "Scrollbar"}) {
+    const std::unique_ptr<Component> made(CreateComponent(name));
+    ASSERT_NE(made, nullptr) << name;
+    EXPECT_EQ(made->GetClassName(), name);
+    const std::unique_ptr<Component> copy(made->Clone());
+    EXPECT_EQ(copy->GetClassName(), name);
+  }
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ bool IsInputMessage(uint32_t type) {
          (type >= gui_message::KeyDown && type <= gui_message::Character);
 }
 
-// a × b / c without overflowing on the way; c must not be 0.
+// a * b / c without overflowing on the way; c must not be 0.
 int Scale(int a, int b, int c) { return static_cast<int>(int64_t{a} * b / c); }
 
 }  // namespace
@@ -89,7 +89,7 @@ void Slider::SetRange(int range, int thumbSize) {
     SetThumbPos(0);
     return;
   }
-  thumbSize_ = thumbSize != 0 ? thumbSize : DefaultThumbSize;
+  thumbSize_ = thumbSize > 0 ? thumbSize : DefaultThumbSize;
   // Placing the thumb from the value, not the value from the thumb, keeps
   // the value when the range is only set again.
   if (range == 0) {

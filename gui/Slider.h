@@ -64,8 +64,8 @@ class Slider : public GuiWindow {
   virtual int GetValue() const { return value_; }
   virtual int GetThumbSize() const { return thumbSize_; }
   // A new range, keeping the value as far as it lies in the new range. A
-  // thumb size of 0 means 20, except with a range of 0 too: then the thumb
-  // has no size.
+  // thumb size of 0 or less means 20, except a size of 0 with a range of 0:
+  // then the thumb has no size.
   virtual void SetRange(int range, int thumbSize);
   virtual void Resize(int width, int height);
 
