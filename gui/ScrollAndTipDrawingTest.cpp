@@ -81,7 +81,9 @@ TEST_F(GuiDrawingTest, AScrollBarShowsItsButtonPicturesAndItsThumbAtThePosition)
   bar->SetPosition(100);
   root.AddChild(bar);
   Draw();
-  EXPECT_EQ(Rgb(110, 110), 0x00FF00u);
+  for (const Point p : {Point{100, 100}, Point{119, 119}}) {
+    EXPECT_EQ(Rgb(p.x, p.y), 0x00FF00u) << "the picture fills its button: " << p.x << "," << p.y;
+  }
   EXPECT_EQ(Rgb(110, 330), 0x0000FFu);
   const Rect thumb = BoxOf(Thumb, {0, 0, 640, 480});
   EXPECT_EQ(thumb.top, 300) << "at the end of the slider from y 120 to 320";

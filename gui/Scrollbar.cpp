@@ -27,6 +27,21 @@ int ClampToInt(int64_t value) {
   return static_cast<int>(std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
+bool IsFramed(uint32_t edge) { return (edge & (gui_edge::Inset | gui_edge::Flat | gui_edge::Raised)) != 0; }
+
+// A step button without a bevel or frame has no border, so a picture as
+// big as the button fills it.
+class StepButton final : public Button {
+ public:
+  explicit StepButton(int32_t id) : Button(0, 0, 0, 0, "", 0, id) { Layout(); }
+  Component* Clone() const override { return new StepButton(*this); }
+  int GetBorderWidth() const override { return IsFramed(edge_) ? Button::GetBorderWidth() : 0; }
+  int GetBorderHeight() const override { return GetBorderWidth(); }
+
+ private:
+  StepButton(const StepButton&) = default;
+};
+
 // A part neither is a tab stop nor takes the focus when pressed.
 void MakePart(Component* part) {
   part->SetFlags(gui_flags::NoFocusOnClick, gui_flags::NoFocusOnClick | gui_flags::TabStop);
@@ -57,8 +72,8 @@ Component* Scrollbar::Clone() const {
 }
 
 void Scrollbar::AdoptParts(Button* decrease, Button* increase, Slider* slider) {
-  decreaseButton_ = decrease ? decrease : new Button(0, 0, 0, 0, "", 0, scrollbar_part::DecreaseButton);
-  increaseButton_ = increase ? increase : new Button(0, 0, 0, 0, "", 0, scrollbar_part::IncreaseButton);
+  decreaseButton_ = decrease ? decrease : new StepButton(scrollbar_part::DecreaseButton);
+  increaseButton_ = increase ? increase : new StepButton(scrollbar_part::IncreaseButton);
   slider_ = slider ? slider : new Slider(0, 0, 0, 0, style_ & scrollbar_style::Horizontal, scrollbar_part::Slider);
   slider_->SetEdge(gui_edge::NoBackground, gui_edge::NoBackground);
   for (Component* part : Parts()) {
@@ -69,9 +84,7 @@ void Scrollbar::AdoptParts(Button* decrease, Button* increase, Slider* slider) {
   PlaceParts();
 }
 
-int Scrollbar::GetBorderWidth() const {
-  return (edge_ & (gui_edge::Inset | gui_edge::Flat | gui_edge::Raised)) ? GuiWindow::GetBorderWidth() : 0;
-}
+int Scrollbar::GetBorderWidth() const { return IsFramed(edge_) ? GuiWindow::GetBorderWidth() : 0; }
 
 void Scrollbar::Layout() {
   GuiWindow::Layout();

@@ -8,6 +8,8 @@
 //
 // The parts fill the client area along the bar: a button at either end as
 // long as the bar is thick (at most 20 pixels), the slider between them.
+// Without a bevel or frame neither the bar nor its parts have a border, so
+// step pictures as big as the buttons fill them.
 //
 // Worked with the buttons, the slider, the wheel (three steps), and while
 // focused with Up and Down (one step), Page Up and Page Down (ten) and Home
