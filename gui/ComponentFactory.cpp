@@ -2,8 +2,11 @@
 
 #include "gui/Button.h"
 #include "gui/Edit.h"
+#include "gui/Hottip.h"
 #include "gui/Label.h"
 #include "gui/Screen.h"
+#include "gui/Scrollbar.h"
+#include "gui/Slider.h"
 #include "text/XMLElement.h"
 
 namespace corvane {
@@ -18,6 +21,9 @@ void RegisterBuiltInComponents() {
     factory.RegisterFactory("Screen", [] { return new Screen; }, false);
     factory.RegisterFactory("Label", [] { return new Label; }, false);
     factory.RegisterFactory("Button", [] { return new Button; }, false);
+    factory.RegisterFactory("Slider", [] { return new Slider; }, false);
+    factory.RegisterFactory("Scrollbar", [] { return new Scrollbar; }, false);
+    factory.RegisterFactory("Hottip", [] { return new Hottip; }, false);
     factory.RegisterFactory("Edit", [] { return new Edit; }, false);
     return true;
   }();

@@ -3,8 +3,11 @@
 // rectangle and button pictures.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "gui/Button.h"
 #include "gui/GuiDrawingTestSupport.h"
+#include "gui/GuiManager.h"
 #include "gui/GuiTestSupport.h"
 #include "gui/Label.h"
 #include "gui/Screen.h"
@@ -13,8 +16,8 @@
 namespace corvane {
 namespace {
 
+using test::Blue;
 using test::Untouched;
-constexpr uint32_t Blue = 0xFF0000FF;
 
 class GuiDrawingTest : public test::GuiDrawingFixture {};
 

@@ -16,6 +16,7 @@ namespace corvane::test {
 
 // The page's colour where nothing was drawn.
 constexpr uint32_t Untouched = 0x123456;
+constexpr uint32_t Blue = 0xFF0000FF;
 
 class GuiDrawingFixture : public ::testing::Test {
  protected:

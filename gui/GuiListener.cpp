@@ -25,7 +25,13 @@ GuiListener::~GuiListener() {
 
 GuiListenerList::~GuiListenerList() {
   for (std::vector<GuiListener*>* group : {&active_, &toAdd_}) {
-    for (GuiListener* listener : *group) Erase(listener->lists_, this);
+    for (GuiListener* listener : *group) {
+      // One removed during a delivery is off the list already; one removed
+      // and added again is in both groups and hears of the end once.
+      if (!Has(listener->lists_, this)) continue;
+      Erase(listener->lists_, this);
+      listener->OnListGone();
+    }
   }
 }
 

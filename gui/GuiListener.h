@@ -18,6 +18,9 @@ class GuiListenerList;
 class GuiListener {
  public:
   virtual void OnGuiEvent(const GuiEvent& event) = 0;
+  // A list it is on is being destroyed: the component it listens to is
+  // being deleted. The list is no longer usable.
+  virtual void OnListGone() {}
 
  protected:
   GuiListener() = default;

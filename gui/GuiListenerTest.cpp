@@ -99,5 +99,22 @@ TEST(GuiListenerTest, ListAndListenerMayDieInEitherOrder) {
   EXPECT_EQ(survivor.heard, 1);
 }
 
+TEST(GuiListenerTest, ListenersStillOnADestroyedListHearThatItIsGone) {
+  struct Watcher : GuiListener {
+    void OnGuiEvent(const GuiEvent&) override {}
+    void OnListGone() override { ++gone; }
+    int gone = 0;
+  };
+  Watcher kept, removed;
+  {
+    GuiListenerList list;
+    list.Add(&kept);
+    list.Add(&removed);
+    list.Remove(&removed);
+  }
+  EXPECT_EQ(kept.gone, 1);
+  EXPECT_EQ(removed.gone, 0);
+}
+
 }  // namespace
 }  // namespace corvane
