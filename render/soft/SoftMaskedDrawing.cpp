@@ -39,14 +39,22 @@ void CSoftRenderClass::MaskedCopy(const PlacedSection& placed, const SectionDraw
   if (!view.AttachView(*placed.pixels, srcLeft, srcTop, width, height) || view.IsInvalid()) return;
   ImageData combined;
   if (!combined.CreateData(view.GetWidth(), view.GetHeight(), IF_A8)) return;
+  // Both alphas are IF_A8: one byte per pixel, read along their rows.
+  const int ownWidth = ownAlpha.GetWidth(), ownHeight = ownAlpha.GetHeight();
+  const int maskWidth = maskAlpha.GetWidth(), maskHeight = maskAlpha.GetHeight();
   for (int row = 0; row < combined.GetHeight(); ++row) {
     uint8_t* out = combined.GetLine(row);
+    const int sy = srcTop + row, my = maskTop + row;
+    if (sy < 0 || sy >= ownHeight || my < 0 || my >= maskHeight) {
+      std::fill(out, out + combined.GetWidth(), uint8_t{0});
+      continue;
+    }
+    const uint8_t* ownRow = ownAlpha.GetLine(sy);
+    const uint8_t* maskRow = maskAlpha.GetLine(my);
     for (int column = 0; column < combined.GetWidth(); ++column) {
-      const int sx = srcLeft + column, sy = srcTop + row, mx = maskLeft + column, my = maskTop + row;
-      const bool inside = sx >= 0 && sy >= 0 && sx < ownAlpha.GetWidth() && sy < ownAlpha.GetHeight() && mx >= 0 &&
-                          my >= 0 && mx < maskAlpha.GetWidth() && my < maskAlpha.GetHeight();
-      out[column] =
-          inside ? static_cast<uint8_t>(ownAlpha.GetRawPixel(sx, sy) * maskAlpha.GetRawPixel(mx, my) / 255) : 0;
+      const int sx = srcLeft + column, mx = maskLeft + column;
+      const bool inside = sx >= 0 && sx < ownWidth && mx >= 0 && mx < maskWidth;
+      out[column] = inside ? static_cast<uint8_t>(ownRow[sx] * maskRow[mx] / 255) : 0;
     }
   }
   view.CopyAreaAlphaMasked(0, 0, combined.GetWidth(), combined.GetHeight(), drawn.left, drawn.top, &page_, &combined,
