@@ -1,6 +1,7 @@
 #include "gui/ComponentFactory.h"
 
 #include "gui/Button.h"
+#include "gui/ComboBox.h"
 #include "gui/Edit.h"
 #include "gui/Hottip.h"
 #include "gui/Label.h"
@@ -27,6 +28,7 @@ void RegisterBuiltInComponents() {
     factory.RegisterFactory("Hottip", [] { return new Hottip; }, false);
     factory.RegisterFactory("Edit", [] { return new Edit; }, false);
     factory.RegisterFactory("ListBox", [] { return new ListBox; }, false);
+    factory.RegisterFactory("ComboBox", [] { return new ComboBox; }, false);
     return true;
   }();
   (void)registered;

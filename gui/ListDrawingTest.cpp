@@ -1,4 +1,4 @@
-// List boxes drawn by the root through the software renderer, read back
+// List and combo boxes drawn by the root through the software renderer, read back
 // from its page.
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 
 #include "gui/GuiDrawingTestSupport.h"
 #include "gui/GuiTestSupport.h"
+#include "gui/ComboBox.h"
 #include "gui/ListBox.h"
 #include "render/common/BasicFont.h"
 
@@ -14,6 +15,7 @@ namespace corvane {
 namespace {
 
 constexpr uint32_t White = 0xFFFFFF, Black = 0x000000, Highlight = 0x0A246A, HotLight = 0x000080;
+constexpr uint32_t Frame = 0x404040;  // a flat frame
 
 bool Same(const Rect& a, const Rect& b) {
   return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
@@ -82,6 +84,38 @@ TEST_F(ListDrawingTest, AScrolledListDrawsItsItemsFromTheTopRow) {
   EXPECT_TRUE(Same(BoxOf(Highlight, {100, 100, 300, 200}), Row(5)));
   for (int row = 0; row < 5; ++row) EXPECT_FALSE(IsEmpty(BoxOf(Black, Row(row)))) << row;
   EXPECT_EQ(Rgb(288, 150), 0x606060u) << "the scroll bar's track";
+}
+
+// A combo box at (100, 100), 150 x 20: its text to x 230, its button to
+// 250; open, its list at (100, 120) with a one-pixel frame, rows of 16 from
+// (101, 121), 148 wide.
+TEST_F(ListDrawingTest, AClosedComboBoxShowsTheChosenTextAndAnOpenOneItsListBelow) {
+  root.RemoveChild(list);
+  delete list;
+  auto* combo = new ComboBox(100, 100, 150, 20, nullptr, 2);
+  combo->SetFont(font);
+  for (int i = 0; i < 3; ++i) combo->AddItem("Choice " + std::to_string(i));
+  combo->SetSelection(1);
+  root.AddChild(combo);
+  Draw();
+  EXPECT_FALSE(IsEmpty(BoxOf(Black, {100, 100, 230, 120}))) << "the chosen text";
+  const Rect v = BoxOf(Black, {230, 100, 250, 120});
+  EXPECT_FALSE(IsEmpty(v)) << "the button's V";
+  EXPECT_EQ(Rgb(200, 110 - 8), White);
+  EXPECT_TRUE(IsEmpty(BoxOf(Highlight, {0, 0, 640, 480})));
+  for (const uint32_t colour : {White, Black, Frame}) {
+    EXPECT_TRUE(IsEmpty(BoxOf(colour, {90, 120, 260, 200}))) << "nothing below the closed combo box";
+  }
+
+  combo->Open();
+  Draw();
+  EXPECT_EQ(Rgb(100, 150), Frame) << "the list's frame";
+  EXPECT_EQ(Rgb(249, 150), Frame);
+  EXPECT_EQ(Rgb(150, 120 + 49), Frame) << "three rows and the frame: 50 high";
+  EXPECT_EQ(Rgb(150, 120 + 50), test::Untouched);
+  EXPECT_TRUE(Same(BoxOf(Highlight, {0, 0, 640, 480}), (Rect{101, 137, 249, 153}))) << "the chosen row";
+  for (int row : {0, 2}) EXPECT_FALSE(IsEmpty(BoxOf(Black, {101, 121 + 16 * row, 249, 137 + 16 * row}))) << row;
+  EXPECT_FALSE(IsEmpty(BoxOf(White, {101, 137, 249, 153})));
 }
 
 }  // namespace
