@@ -142,7 +142,8 @@ void ListBox::SetItemData(int index, uint32_t data) {
 }
 
 int ListBox::FindItem(const std::string& text) const {
-  const auto found = std::find_if(items_.begin(), items_.end(), [&text](const Item& item) { return item.text == text; });
+  const auto found =
+      std::find_if(items_.begin(), items_.end(), [&text](const Item& item) { return item.text == text; });
   return found == items_.end() ? -1 : static_cast<int>(found - items_.begin());
 }
 
