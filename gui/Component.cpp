@@ -53,7 +53,11 @@ Component::Component(const Component& other)
 
 Component::~Component() {
   if (parent_) parent_->Detach(this);
-  for (Component* child : children_) {
+  // A child's destruction may take a sibling out of the list (a combo box
+  // takes its open list out of the root).
+  while (!children_.empty()) {
+    Component* child = children_.front();
+    children_.erase(children_.begin());
     child->parent_ = nullptr;
     delete child;
   }

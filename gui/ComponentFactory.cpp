@@ -1,9 +1,11 @@
 #include "gui/ComponentFactory.h"
 
 #include "gui/Button.h"
+#include "gui/ComboBox.h"
 #include "gui/Edit.h"
 #include "gui/Hottip.h"
 #include "gui/Label.h"
+#include "gui/ListBox.h"
 #include "gui/Screen.h"
 #include "gui/Scrollbar.h"
 #include "gui/Slider.h"
@@ -25,6 +27,8 @@ void RegisterBuiltInComponents() {
     factory.RegisterFactory("Scrollbar", [] { return new Scrollbar; }, false);
     factory.RegisterFactory("Hottip", [] { return new Hottip; }, false);
     factory.RegisterFactory("Edit", [] { return new Edit; }, false);
+    factory.RegisterFactory("ListBox", [] { return new ListBox; }, false);
+    factory.RegisterFactory("ComboBox", [] { return new ComboBox; }, false);
     return true;
   }();
   (void)registered;

@@ -1,8 +1,9 @@
 #pragma once
 // Components made by class name through the class factory: "Component",
-// "Screen", "Label", "Button", "Slider", "Scrollbar" and "Hottip" are
-// registered on first use ("Hottip" already at start-up), and whatever else
-// registers a component class there is found too.
+// "Screen", "Label", "Button", "Slider", "Scrollbar", "Hottip", "Edit",
+// "ListBox" and "ComboBox" are registered on first use ("Hottip" already at
+// start-up), and whatever else registers a component class there is found
+// too.
 #include <string>
 
 #include "gui/Component.h"

@@ -25,16 +25,19 @@ Edit::Edit(int x, int y, int width, int height, uint32_t style, int32_t id)
   style_ = style;
   flags_ |= gui_flags::TabStop;
   textAlignment_ = gui_align::Left | gui_align::CenterV;
+  if (IsMultiLine()) AddScrollbars();
 }
 
 Component* Edit::Clone() const {
   auto* copy = new Edit(*this);
   copy->className_ = "Edit";
+  if (copy->IsMultiLine()) copy->AddScrollbars();
   return copy;
 }
 
 void Edit::Layout() {
   GuiWindow::Layout();
+  PlaceScrollbars();
   UpdateCaretPosition(true);
 }
 
@@ -80,16 +83,21 @@ void Edit::UpdateCaretPosition(bool keepScroll) {
   }
   if (!font_) {
     caretX_ = 0;
+    UpdateScrollbars();
     return;
   }
   caretX_ = ColumnX(caret_.line, caret_.column);
-  if (!scroll) return;
+  if (!scroll) {
+    UpdateScrollbars();
+    return;
+  }
   // Stops once the caret is the first character shown, however narrow the field.
   const int limit = width_ - 2 * font_->TextWidth("W");
   while (caretX_ >= limit && firstColumn_ < caret_.column) {
     firstColumn_ += ScrollStep;
     caretX_ = ColumnX(caret_.line, caret_.column);
   }
+  UpdateScrollbars();
 }
 
 std::string Edit::GetSelectedText() const {
@@ -136,6 +144,7 @@ std::string Edit::GetText() const {
 void Edit::SetTopLine(int line) {
   const int last = std::max(0, static_cast<int>(text_.size()) - VisibleRows());
   topLine_ = std::clamp(line, 0, last);
+  UpdateScrollbars();
 }
 
 void Edit::SetFirstColumn(int column) {
@@ -143,7 +152,7 @@ void Edit::SetFirstColumn(int column) {
   UpdateCaretPosition(true);
 }
 
-int Edit::VisibleRows() const { return std::max(1, clientRect_.Height() / LineHeight()); }
+int Edit::VisibleRows() const { return std::max(1, (clientRect_.Height() - ScrollbarHeight()) / LineHeight()); }
 
 void Edit::ScrollToCaretLine() {
   if (caret_.line < topLine_) {
@@ -151,6 +160,7 @@ void Edit::ScrollToCaretLine() {
   } else if (caret_.line >= topLine_ + VisibleRows()) {
     topLine_ = caret_.line - VisibleRows() + 1;
   }
+  UpdateScrollbars();
 }
 
 int Edit::LineHeight() const {

@@ -11,6 +11,11 @@
 // No line is ever longer than the maximum length: what typing, pasting,
 // setting the text or joining lines would put beyond it is cut off.
 //
+// A multi-line field has a vertical scroll bar along its right edge, over
+// the lines (its position is the first line shown), and a horizontal one
+// along its bottom, over columns 0 to 2000 (the first character shown); both
+// follow the text and the caret, and the wheel works the vertical one.
+//
 // Colours: user value 5 the background (15 while disabled), 8 the text and
 // the caret, 13 the selection, 14 the selected text.
 #include <string>
@@ -33,6 +38,12 @@ constexpr uint32_t WordWrap = 0x800;     // inserted text wraps at the client wi
 constexpr uint32_t AutoScroll = 0x1000;  // scrolls to keep the caret in view
 }  // namespace edit_style
 
+// The identifiers of a multi-line field's scroll bars.
+namespace edit_part {
+constexpr int32_t VerticalScrollbar = 2000000;
+constexpr int32_t HorizontalScrollbar = 2000001;
+}  // namespace edit_part
+
 namespace edit_notify {
 constexpr uint32_t Changed = 0x5000;  // the user changed the text
 constexpr uint32_t Return = 0x5001;   // Return in a field with NotifyReturn
@@ -47,6 +58,8 @@ struct TextPosition {
   }
 };
 
+class Scrollbar;
+
 class Edit : public GuiWindow {
  public:
   static constexpr int NoLimit = -1;
@@ -54,16 +67,24 @@ class Edit : public GuiWindow {
   Edit() : Edit(0, 0, 0, 0, 0, 0) {}
   Edit(int x, int y, int width, int height, uint32_t style, int32_t id);
 
+  // A copy with scroll bars of its own.
   Component* Clone() const override;
   // Keys and typed characters while focused, the mouse, and the caption
   // (which replaces the text); the rest by the default handling. A hidden
   // field takes every mouse and key message without effect.
   bool HandleMessage(const GuiMessage& message) override;
+  // The scroll bars' positions scroll the text.
+  void Notify(Component* sender, int32_t id, uint32_t code, intptr_t p1, intptr_t p2, intptr_t p3,
+              intptr_t p4) override;
+  // Making a field multi-line gives it scroll bars, making it single-line
+  // takes them away.
+  void SetStyle(uint32_t value, uint32_t mask) override;
   // Replace the whole text; the form taking a zero-terminated text also puts
   // the caret at the start of its line, unless the field has AutoScroll.
   void SetCaption(const std::string& text) override;
   void SetCaption(const char* text) override;
-  // The client area and the caret's x for the new size or font.
+  // The client area, the scroll bars and the caret's x for the new size or
+  // font.
   void Layout() override;
   // Advances the caret's blinking: it shows during the first half of every
   // second.
@@ -112,14 +133,38 @@ class Edit : public GuiWindow {
   void SetTopLine(int line);
   int GetFirstColumn() const { return firstColumn_; }
   void SetFirstColumn(int column);
-  // Rows of text the client area shows, at least 1.
+  // Rows of text the client area shows above the horizontal scroll bar, at
+  // least 1.
   int VisibleRows() const;
+  // Null for a single-line field.
+  Scrollbar* GetVerticalScrollbar() const { return bars_.vertical; }
+  Scrollbar* GetHorizontalScrollbar() const { return bars_.horizontal; }
 
  protected:
   Edit(const Edit&) = default;
 
  private:
   static constexpr TextPosition NoAnchor{-1, -1};
+
+  // A copy of a field has none of the original's scroll bars.
+  struct Scrollbars {
+    Scrollbar* vertical = nullptr;
+    Scrollbar* horizontal = nullptr;
+
+    Scrollbars() = default;
+    Scrollbars(const Scrollbars&) {}
+    Scrollbars& operator=(const Scrollbars&) = delete;
+  };
+
+  // ---- scroll bars (EditScrollbars.cpp) ----
+  void AddScrollbars();
+  void RemoveScrollbars();
+  void PlaceScrollbars();
+  // Ranges and positions for the text, the first line and column shown.
+  void UpdateScrollbars();
+  // What the scroll bars take from the client area.
+  int ScrollbarWidth() const;
+  int ScrollbarHeight() const;
 
   // ---- text (EditText.cpp) ----
   // Empties the text, the caret and the scrolling, then inserts `text`.
@@ -175,6 +220,8 @@ class Edit : public GuiWindow {
   int maxLength_ = NoLimit;
   std::string allowed_;
   bool mouseSelecting_ = false;
+  Scrollbars bars_;
+  bool updatingBars_ = false;  // their position changes come from the text
 };
 
 }  // namespace corvane

@@ -51,7 +51,7 @@ TEST_F(EditCaretTest, TheCaretShowsInTheFirstHalfOfEverySecondWhileFocused) {
 }
 
 TEST_F(EditCaretTest, KeysScrollAMultiLineFieldToTheCaretsLine) {
-  Edit edit(0, 0, 200, 32, edit_style::MultiLine, 1);  // three rows of 10
+  Edit edit(0, 0, 200, 52, edit_style::MultiLine, 1);  // three rows of 10 above the horizontal bar
   edit.SetFont(&font);
   edit.SetFlags(gui_flags::Focused, gui_flags::Focused);
   edit.SetCaption(std::string("0\n1\n2\n3\n4\n5"));
@@ -121,7 +121,7 @@ TEST_F(EditCaretTest, AFieldNarrowerThanTwoLettersStillScrolls) {
 
 TEST_F(EditCaretTest, AFontWithoutLettersGivesRowsOfTwentyPixels) {
   CBasicFont empty(nullptr, nullptr);
-  Edit edit(0, 0, 200, 42, edit_style::MultiLine, 1);
+  Edit edit(0, 0, 200, 62, edit_style::MultiLine, 1);  // 40 pixels above the horizontal bar
   edit.SetFont(&empty);
   edit.SetCaption(std::string("0\n1\n2\n3"));
   edit.HandleMessage(KeyDown({key::Up}));
@@ -164,12 +164,13 @@ TEST_F(EditCaretTest, TheMouseSetsTheCaretAndDragsASelection) {
 TEST_F(EditCaretTest, AClickPicksTheLineInAMultiLineField) {
   GuiManager root;
   root.SetSize(640, 480);
-  auto* edit = new Edit(100, 100, 200, 40, edit_style::MultiLine, 1);
+  // Three rows and part of a fourth above the horizontal bar at y 38.
+  auto* edit = new Edit(100, 100, 200, 60, edit_style::MultiLine, 1);
   edit->SetFont(&font);
   edit->SetCaption(std::string("ab\ncd\nef\ngh\nij"));
   edit->SetTopLine(1);
   root.AddChild(edit);
-  for (const auto& [y, line] : {std::pair{101 + 5, 1}, {101 + 15, 2}, {101 + 35, 4}, {101 + 38, 4}}) {
+  for (const auto& [y, line] : {std::pair{101 + 5, 1}, {101 + 15, 2}, {101 + 35, 4}, {101 + 37, 4}}) {
     root.HandleMessage(GuiMessage{.type = gui_message::MouseMoved, .param = 1, .x = 101 + 9, .y = y});
     root.HandleMessage(GuiMessage{.type = gui_message::MouseMoved, .param = 0, .x = 101 + 9, .y = y});
     EXPECT_EQ(edit->GetCaret(), (TextPosition{line, 1})) << y;

@@ -90,8 +90,9 @@ TEST_F(EditDrawingTest, ADisabledFieldShowsTheButtonFaceAndNoCaret) {
 }
 
 TEST_F(EditDrawingTest, ASelectionAcrossRowsCoversTheLinesBetweenWhole) {
-  // Two rows show; the first line is scrolled away.
-  Edit* edit = AddEdit(2 * lineHeight + 2 + lineHeight / 2, edit_style::MultiLine, "zzz\nabc\ndefg\nhi");
+  // Two rows show above the horizontal scroll bar; the first line is
+  // scrolled away.
+  Edit* edit = AddEdit(2 * lineHeight + 2 + lineHeight / 2 + 20, edit_style::MultiLine, "zzz\nabc\ndefg\nhi");
   edit->SetTopLine(1);
   edit->SetSelection(1, 1, 1, 3);  // from "abc" column 1 to "hi" column 1
   Draw();

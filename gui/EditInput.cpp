@@ -4,6 +4,7 @@
 
 #include "base/KeyCodes.h"
 #include "gui/Edit.h"
+#include "gui/Scrollbar.h"
 #include "platform/Clipboard.h"
 
 namespace corvane {
@@ -51,6 +52,15 @@ bool Edit::HandleMessage(const GuiMessage& message) {
     case gui_message::LeftDown:
     case gui_message::LeftUp:
       HandleMouse(message);
+      break;
+    case gui_message::Wheel:
+      if (bars_.vertical) return bars_.vertical->HandleMessage(message);
+      break;
+    case gui_message::Enable:
+      // A disabled field must not be scrolled through its bars either.
+      for (Scrollbar* bar : {bars_.vertical, bars_.horizontal}) {
+        if (bar) bar->HandleMessage(message);
+      }
       break;
     case gui_message::SetCaption:
       GuiWindow::HandleMessage(message);

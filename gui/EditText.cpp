@@ -59,7 +59,7 @@ void Edit::InsertText(TextPosition at, const std::string& text) {
 bool Edit::WrapLine(int line) {
   if ((style_ & edit_style::WordWrap) == 0 || !font_) return false;
   std::string& text = text_[static_cast<size_t>(line)];
-  if (font_->TextWidth(text.c_str()) < clientRect_.Width() - font_->TextWidth("W")) return false;
+  if (font_->TextWidth(text.c_str()) < clientRect_.Width() - ScrollbarWidth() - font_->TextWidth("W")) return false;
   std::string moved;
   // A blank in the first place does not count: the line would move whole.
   const size_t blank = text.find_last_of(' ');

@@ -143,8 +143,9 @@ TEST(EditTextTest, InsertedTextBreaksAtLineFeedsAndDropsOtherControlCharacters) 
 }
 
 TEST(EditTextTest, WordWrapMovesTheLastWordToANewLine) {
-  // Letters 8 pixels apart, "W" 6 wide: a client area 98 wide wraps a line
-  // once it holds 12 characters (94 pixels, at least 98 - 6).
+  // Letters 8 pixels apart, "W" 6 wide: 98 pixels of the client area beside
+  // the vertical scroll bar wrap a line once it holds 12 characters (94
+  // pixels, at least 98 - 6).
   test::FixedFont font;
   struct Case {
     const char* inserted;
@@ -158,12 +159,12 @@ TEST(EditTextTest, WordWrapMovesTheLastWordToANewLine) {
       {" bbbbbbbbbbbbbb", " bbbbbbbbbbb\nbbb"},
   };
   for (const Case& c : cases) {
-    Edit edit(0, 0, 100, 60, edit_style::MultiLine | edit_style::WordWrap, 1);
+    Edit edit(0, 0, 120, 60, edit_style::MultiLine | edit_style::WordWrap, 1);
     edit.SetFont(&font);
     edit.SetCaption(std::string(c.inserted));
     EXPECT_EQ(Text(edit), c.text) << c.inserted;
   }
-  Edit plain(0, 0, 100, 60, edit_style::MultiLine, 1);
+  Edit plain(0, 0, 120, 60, edit_style::MultiLine, 1);
   plain.SetFont(&font);
   plain.SetCaption(std::string("cccccccccccccccc"));
   EXPECT_EQ(Text(plain), "cccccccccccccccc");
