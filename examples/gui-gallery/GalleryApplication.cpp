@@ -4,6 +4,7 @@
 
 #include "app/EventQueue.h"
 #include "base/KeyCodes.h"
+#include "base/Log.h"
 #include "examples/gui-gallery/GalleryScreen.h"
 #include "gui/GuiManager.h"
 #include "render/common/IRenderer2d.h"
@@ -14,7 +15,12 @@ GalleryApplication::GalleryApplication() { SetAssetProject("Stackraid.assetproje
 
 bool GalleryApplication::InitInstance() {
   corvane::GuiManager& gui = corvane::GuiManager::Instance();
-  gui.SetFont(GetFont("GUI"));
+  corvane::CBasicFont* font = GetFont("GUI");
+  if (!font) {
+    corvane::LogWarning("GalleryApplication: no Font asset \"GUI\", so the controls show no text; the gallery runs "
+                        "from the game's data directory, content/");
+  }
+  gui.SetFont(font);
   screen_ = new GalleryScreen([this](const std::string& name) { return Section(name); });
   gui.AddChild(screen_);
   gui.SetKeyboardFocus(screen_->FindById(control::PressMe));

@@ -12,8 +12,9 @@ class GalleryApplication : public corvane::CTesselApp2d {
  public:
   GalleryApplication();
 
-  // Gives the GUI the font of the Font asset "GUI", then puts the gallery's
-  // screen into it with the keyboard focus on its first button.
+  // Gives the GUI the font of the Font asset "GUI" (a warning says when
+  // there is none), then puts the gallery's screen into it with the keyboard
+  // focus on its first button.
   bool InitInstance() override;
   // Takes the screen out of the GUI and deletes it.
   void ExitInstance() override;

@@ -128,4 +128,20 @@ TEST(GalleryProgramTest, ControlsWorkedByMouseAndKeysShowInTheScreenshots) {
   fs::remove_all(program);
 }
 
+// Started elsewhere than in the game's data directory the gallery finds no
+// asset project: a warning says where it runs from, and it still works and
+// ends in order.
+TEST(GalleryProgramTest, OutsideTheDataDirectoryAWarningSaysWhereItRuns) {
+  ViewerListener viewer;
+  const fs::path program = PlayingDirectory(GALLERY_PROGRAM, viewer);
+  EXPECT_EQ(RunScripted((program / "gui-gallery").string(), "5 press Enter; 10 quit", program, &viewer), 0);
+  bool warned = false;
+  for (const std::string& line : viewer.Received()) {
+    warned = warned || (line.starts_with("[Warning]GalleryApplication: no Font asset \"GUI\"") &&
+                        line.find("content/") != std::string::npos);
+  }
+  EXPECT_TRUE(warned);
+  fs::remove_all(program);
+}
+
 }  // namespace
