@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "game/ProgramTestSupport.h"
+#include "tests/support/ProgramTestSupport.h"
 #include "tests/support/ViewerListener.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using namespace stackraid::test;
+using namespace corvane::test;
 
 // The pixels of a rectangle differ between two screenshots.
 bool Differ(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, int left, int top, int right, int bottom) {
@@ -38,7 +38,7 @@ int Lit(const std::vector<uint8_t>& shot, int left, int top, int right, int bott
 // the menu, and Esc in the menu ends the program with exit code 0.
 TEST(GamePlayTest, MenuWaveScoreAndBack) {
   corvane::test::ViewerListener viewer;
-  const fs::path program = GameDirectory(viewer);
+  const fs::path program = PlayingDirectory(STACKRAID_PROGRAM, viewer);
   const int status = RunScripted((program / "stackraid").string(),
                                  "5 press F3;"          // shot1: the menu
                                  "10 press C;"          // the game, wave 1 banner
@@ -75,7 +75,7 @@ TEST(GamePlayTest, MenuWaveScoreAndBack) {
 // menu ends the program.
 TEST(GamePlayTest, KeysTypedIntoTheConsoleDoNotPlay) {
   corvane::test::ViewerListener viewer;
-  const fs::path program = GameDirectory(viewer);
+  const fs::path program = PlayingDirectory(STACKRAID_PROGRAM, viewer);
   const int status = RunScripted((program / "stackraid").string(),
                                  "10 press F11; 20 press C; 25 press Escape; 30 press N; 40 press F11;"
                                  "60 press Escape;"
@@ -90,7 +90,7 @@ TEST(GamePlayTest, KeysTypedIntoTheConsoleDoNotPlay) {
 // cell left and two down gives the frame row "#0,-1,2" in the log.
 TEST(GamePlayTest, EditorWritesTheMovedBlockToTheLog) {
   corvane::test::ViewerListener viewer;
-  const fs::path program = GameDirectory(viewer);
+  const fs::path program = PlayingDirectory(STACKRAID_PROGRAM, viewer);
   EXPECT_EQ(RunScripted((program / "stackraid").string(),
                         "5 press E; 15 press Left; 17 press Down; 19 press Down; 21 press 1; 23 press 2;"
                         "25 press D; 30 press Escape; 40 press Escape",
@@ -122,7 +122,7 @@ TEST(GamePlayTest, AutopilotPlaysTheCampaignToTheEnd) {
   const int levels = LevelCount();
   ASSERT_GT(levels, 0);
   corvane::test::ViewerListener viewer;
-  const fs::path program = GameDirectory(viewer);
+  const fs::path program = PlayingDirectory(STACKRAID_PROGRAM, viewer);
   setenv("STACKRAID_AUTOPLAY", (std::string("skip=") + SkippedWaves).c_str(), 1);
   // The script only ends a run that went on far too long.
   const int status = RunScripted((program / "stackraid").string(), "150000 quit", STACKRAID_CONTENT, &viewer);

@@ -7,19 +7,19 @@
 
 #include <filesystem>
 
-#include "game/ProgramTestSupport.h"
+#include "tests/support/ProgramTestSupport.h"
 #include "tests/support/ViewerListener.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using namespace stackraid::test;
+using namespace corvane::test;
 
 TEST(ProgramEndingTest, SignalsEndThroughTheShutdown) {
   for (int signal : {SIGINT, SIGTERM}) {
     corvane::test::ViewerListener viewer;
     ASSERT_TRUE(viewer.IsListening());
-    const fs::path directory = GameDirectory(viewer);
+    const fs::path directory = PlayingDirectory(STACKRAID_PROGRAM, viewer);
     // The menu waits for keys that never come until the signal arrives.
     const Launch launch{directory, {}, {}, SignalAfter{"keyboard and mouse ready", signal}};
     EXPECT_EQ(RunProgram((directory / "stackraid").string(), launch, &viewer), 0) << signal;

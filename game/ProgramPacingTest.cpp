@@ -8,19 +8,19 @@
 #include <fstream>
 #include <string>
 
-#include "game/ProgramTestSupport.h"
+#include "tests/support/ProgramTestSupport.h"
 #include "tests/support/ViewerListener.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using namespace stackraid::test;
+using namespace corvane::test;
 
 // Seconds the program ran with the configuration's FrameCap element (none
 // for an empty one) and a script that presses Esc in the menu at `frame`.
 double SecondsToFrame(const std::string& frameCap, int frame) {
   corvane::test::ViewerListener viewer;
-  const fs::path directory = GameDirectory(viewer);
+  const fs::path directory = PlayingDirectory(STACKRAID_PROGRAM, viewer);
   std::ofstream(directory / "corvane.cfg") << "<CorvaneConfig><2dRenderer Windowed=\"Yes\"/>" << frameCap
                                            << "</CorvaneConfig>";
   const std::string script = std::to_string(frame) + " press Escape";

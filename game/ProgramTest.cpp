@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "game/ProgramTestSupport.h"
+#include "tests/support/ProgramTestSupport.h"
 #include "tests/support/ScopedVariable.h"
 #include "tests/support/ViewerListener.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using namespace stackraid::test;
+using namespace corvane::test;
 
 constexpr uint32_t ConsoleText = 0xFF00FF;
 
@@ -27,7 +27,7 @@ TEST(ProgramTest, EndsInOrderWithoutARenderer) {
   // A program directory of its own: the program, its configuration and its
   // sound and music plug-ins, but no renderer.
   const fs::path directory =
-      CopyProgram(fs::path(viewer.Directory()) / "program", {"sound_plugin.so", "music_plugin.so"});
+      CopyProgram(STACKRAID_PROGRAM, fs::path(viewer.Directory()) / "program", {"sound_plugin.so", "music_plugin.so"});
 
   const fs::path errors = fs::path(viewer.Directory()) / "errors.txt";
   EXPECT_EQ(RunProgram((directory / "stackraid").string(), Launch{{}, {}, errors, {}}), 0);
@@ -47,7 +47,7 @@ TEST(ProgramTest, EndsInOrderWithoutARenderer) {
 TEST(ProgramTest, WithoutAnAudioDeviceOneWarningSaysSoundIsOff) {
   corvane::test::ViewerListener viewer;
   const fs::path directory =
-      CopyProgram(fs::path(viewer.Directory()) / "program",
+      CopyProgram(STACKRAID_PROGRAM, fs::path(viewer.Directory()) / "program",
                   {"render_soft.so", "input_plugin.so", "sound_plugin.so", "music_plugin.so", "ogg_music_plugin.so"});
   {
     corvane::test::ScopedVariable driver("SDL_AUDIODRIVER", "no-such-driver");
@@ -108,7 +108,7 @@ TEST(ProgramTest, ScriptedRunDrawsTheConsoleIntoAScreenshot) {
 // the screenshot taken then shows the command among the console's lines.
 TEST(ProgramTest, RendererUnloadedAndLoadedAgainFromTheConsole) {
   corvane::test::ViewerListener viewer;
-  const fs::path directory = CopyProgram(fs::path(viewer.Directory()) / "program",
+  const fs::path directory = CopyProgram(STACKRAID_PROGRAM, fs::path(viewer.Directory()) / "program",
                                          {"render_soft.so", "input_plugin.so", "sound_plugin.so", "music_plugin.so"});
   EXPECT_EQ(RunScripted((directory / "stackraid").string(),
                         "3 press F11; 5 down LeftAlt; 6 press Left; 8 up LeftAlt;"

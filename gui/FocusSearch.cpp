@@ -12,9 +12,8 @@ bool IsCandidate(const Component& child) { return child.IsVisible() && child.IsE
 bool IsTabStop(const Component& child) { return (child.GetFlags() & gui_flags::TabStop) != 0; }
 
 std::vector<Component*> InSearchOrder(const Component& container, bool backwards) {
-  std::vector<Component*> order = container.Children();
-  if (backwards) order.assign(order.rbegin(), order.rend());
-  return order;
+  const std::vector<Component*>& children = container.Children();
+  return backwards ? std::vector<Component*>(children.rbegin(), children.rend()) : children;
 }
 
 Point Centre(Component& component) {

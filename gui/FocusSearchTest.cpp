@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "base/KeyCodes.h"
 #include "gui/GuiManager.h"
@@ -95,6 +96,16 @@ TEST_F(FocusTest, TabWrapsWithinTheParentAndPassesEmptyContainers) {
   EXPECT_EQ(Press("c", key::Tab), "a");
   EXPECT_EQ(Press("a", key::Tab, true), "c");
   EXPECT_EQ(Press("c", key::Tab, true), "b");
+}
+
+// Backwards, with more than three children, the search order is the
+// children's order turned round: every stop is reached from the one after it.
+TEST_F(FocusTest, BackwardsTabVisitsEveryTabStopInTurn) {
+  const std::vector<std::string> stops = {"a", "b", "c", "d", "e", "f"};
+  for (const std::string& name : stops) Stop(name);
+  for (size_t i = 0; i < stops.size(); ++i) {
+    EXPECT_EQ(Press(stops[(i + 1) % stops.size()], key::Tab, true), stops[i]);
+  }
 }
 
 TEST_F(FocusTest, WithoutAnotherTabStopTheFocusHandlesTabItself) {

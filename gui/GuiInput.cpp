@@ -92,8 +92,11 @@ bool GuiManager::HandleKeyboard(const GuiMessage& message) {
   }
   if (focus->HandleMessage(message)) return true;
   const int direction = ArrowDirection(message.key);
+  // An arrow key arrives as a character carrying its key code or, from an
+  // input object whose arrow keys type no character, as a key press only.
+  const bool arrow = message.type == gui_message::Character || message.type == gui_message::KeyDown;
   // The focus may have left the tree while it handled the key.
-  if (message.type == gui_message::Character && direction >= 0 && keyboardFocus_) {
+  if (arrow && direction >= 0 && keyboardFocus_) {
     Component* next = FindArrowTarget(*this, keyboardFocus_, direction);
     if (next && next != keyboardFocus_) {
       SetKeyboardFocus(next);

@@ -14,6 +14,7 @@ layers=(
   "plugins/sound plugins/music"
   "gui"
   "game"
+  "examples"
   "tools"
   "bench"
   "tests/support"

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# Makes the README's pictures with the game itself: a headless run driven by
-# a key script takes screenshots of the menu and of a wave in play, and
-# shot-to-png turns them into docs/menu.png and docs/wave.png.
+# Makes the README's pictures with the programs themselves: headless runs
+# driven by key scripts take screenshots of the menu, of a wave in play and
+# of the GUI gallery with its controls worked, and shot-to-png turns them
+# into docs/menu.png, docs/wave.png and docs/gallery.png.
 #   scripts/readme-pictures.sh
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build/release"
 "$root/scripts/install-deps.sh" run
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j"$(nproc)" --target stackraid render_soft input_plugin sound_plugin music_plugin game_media shot-to-png
+cmake --build "$build" -j"$(nproc)" --target stackraid gui-gallery render_soft input_plugin sound_plugin music_plugin game_media shot-to-png
 # A program directory of its own, so no earlier screenshot is in the way.
 program="$(mktemp -d)"
 trap 'rm -rf "$program"' EXIT
@@ -23,4 +24,10 @@ SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy STACKRAID_FRAME_TIME=0.02 STACKR
 mkdir -p "$root/docs"
 "$program/shot-to-png" "$program/shot1.tga" "$root/docs/menu.png"
 "$program/shot-to-png" "$program/shot2.tga" "$root/docs/wave.png"
-echo "docs/menu.png and docs/wave.png written"
+# The gallery: "Press me" clicked twice, the slider dragged, the scroll bar
+# paged twice, text typed, and the mouse resting on "Press me" for its tip.
+SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy STACKRAID_FRAME_TIME=0.02 \
+  STACKRAID_SCRIPT="5 move 80 82; 6 press MouseLeft; 8 press MouseLeft; 12 move 30 186; 14 down MouseLeft; 16 move 100 186; 18 up MouseLeft; 22 move 30 320; 23 press MouseLeft; 25 press MouseLeft; 30 move 400 81; 31 press MouseLeft; 33 type Hello, gallery!; 40 move 80 82; 90 press F3; 95 quit" \
+  "$program/gui-gallery"
+"$program/shot-to-png" "$program/shot3.tga" "$root/docs/gallery.png"
+echo "docs/menu.png, docs/wave.png and docs/gallery.png written"

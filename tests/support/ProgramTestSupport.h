@@ -1,6 +1,7 @@
 #pragma once
-// Running the real program in tests: a program directory of its own, key
-// scripts with a fixed frame time and seed, and reading its screenshots.
+// Running a real program in tests (the game, the examples): a program
+// directory of its own, key scripts with a fixed frame time and seed, and
+// reading its screenshots.
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -21,7 +22,7 @@
 
 extern char** environ;
 
-namespace stackraid::test {
+namespace corvane::test {
 
 namespace fs = std::filesystem;
 
@@ -62,7 +63,7 @@ inline std::vector<char*> EnvironmentWithout(const std::vector<std::string>& uns
 // few lines, and a program that logs more than that before anyone reads
 // loses them.
 inline int RunProgram(const std::string& program, const Launch& launch,
-                      corvane::test::ViewerListener* viewer = nullptr) {
+                      ViewerListener* viewer = nullptr) {
   std::vector<char> path(program.begin(), program.end());
   path.push_back('\0');
   char* argv[] = {path.data(), nullptr};
@@ -95,32 +96,34 @@ inline int RunProgram(const std::string& program, const Launch& launch,
 }
 
 inline int RunProgram(const std::string& program, const fs::path& directory = {},
-                      corvane::test::ViewerListener* viewer = nullptr) {
+                      ViewerListener* viewer = nullptr) {
   return RunProgram(program, Launch{directory, {}, {}, {}}, viewer);
 }
 
-// A program directory of its own under `directory`: the program, its
-// configuration, the named plug-ins and, when asked, the game's media.
-inline fs::path CopyProgram(const fs::path& directory, std::initializer_list<const char*> plugins,
-                            bool withMedia = false) {
+// A program directory of its own under `directory`: the built program, the
+// configuration and the named plug-ins from beside it and, when asked, the
+// media.
+inline fs::path CopyProgram(const fs::path& program, const fs::path& directory,
+                            std::initializer_list<const char*> plugins, bool withMedia = false) {
   fs::create_directory(directory);
-  const fs::path built = fs::path(STACKRAID_PROGRAM).parent_path();
-  for (const char* file : {"stackraid", "corvane.cfg"}) fs::copy_file(built / file, directory / file);
+  const fs::path built = program.parent_path();
+  fs::copy_file(program, directory / program.filename());
+  fs::copy_file(built / "corvane.cfg", directory / "corvane.cfg");
   for (const char* file : plugins) fs::copy_file(built / file, directory / file);
   if (withMedia) fs::copy(built / "media", directory / "media", fs::copy_options::recursive);
   return directory;
 }
 
-// A program directory of its own for playing the game: the program, the
-// software renderer, the input, sound and music plug-ins and the media.
-inline fs::path GameDirectory(const corvane::test::ViewerListener& viewer) {
-  return CopyProgram(fs::path(viewer.Directory()) / "program",
+// A program directory of its own for running the program as a player does:
+// the software renderer, the input, sound and music plug-ins and the media.
+inline fs::path PlayingDirectory(const fs::path& program, const ViewerListener& viewer) {
+  return CopyProgram(program, fs::path(viewer.Directory()) / "program",
                      {"render_soft.so", "input_plugin.so", "sound_plugin.so", "music_plugin.so"}, true);
 }
 
 // Runs the program with a key script, a fixed frame time and seed.
 inline int RunScripted(const std::string& program, const char* script, const Launch& launch,
-                       corvane::test::ViewerListener* viewer = nullptr) {
+                       ViewerListener* viewer = nullptr) {
   setenv("STACKRAID_FRAME_TIME", "0.02", 1);
   setenv("STACKRAID_SEED", "1", 1);
   setenv("STACKRAID_SCRIPT", script, 1);
@@ -130,7 +133,7 @@ inline int RunScripted(const std::string& program, const char* script, const Lau
 }
 
 inline int RunScripted(const std::string& program, const char* script, const fs::path& directory = {},
-                       corvane::test::ViewerListener* viewer = nullptr) {
+                       ViewerListener* viewer = nullptr) {
   return RunScripted(program, script, Launch{directory, {}, {}, {}}, viewer);
 }
 
@@ -157,4 +160,4 @@ inline int CountColourInRows(const std::vector<uint8_t>& shot, uint32_t rgb, int
   return count;
 }
 
-}  // namespace stackraid::test
+}  // namespace corvane::test
