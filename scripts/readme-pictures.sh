@@ -25,9 +25,10 @@ mkdir -p "$root/docs"
 "$program/shot-to-png" "$program/shot1.tga" "$root/docs/menu.png"
 "$program/shot-to-png" "$program/shot2.tga" "$root/docs/wave.png"
 # The gallery: "Press me" clicked twice, the slider dragged, the scroll bar
-# paged twice, text typed, and the mouse resting on "Press me" for its tip.
+# paged twice, text typed, "Cherry" chosen in the list, and the mouse
+# resting on "Press me" for its tip.
 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy STACKRAID_FRAME_TIME=0.02 \
-  STACKRAID_SCRIPT="5 move 80 82; 6 press MouseLeft; 8 press MouseLeft; 12 move 30 186; 14 down MouseLeft; 16 move 100 186; 18 up MouseLeft; 22 move 30 320; 23 press MouseLeft; 25 press MouseLeft; 30 move 400 81; 31 press MouseLeft; 33 type Hello, gallery!; 40 move 80 82; 90 press F3; 95 quit" \
+  STACKRAID_SCRIPT="5 move 80 82; 6 press MouseLeft; 8 press MouseLeft; 12 move 30 186; 14 down MouseLeft; 16 move 100 186; 18 up MouseLeft; 22 move 30 320; 23 press MouseLeft; 25 press MouseLeft; 30 move 400 81; 31 press MouseLeft; 33 type Hello, gallery!; 36 move 380 316; 37 press MouseLeft; 40 move 80 82; 90 press F3; 95 quit" \
   "$program/gui-gallery"
 "$program/shot-to-png" "$program/shot3.tga" "$root/docs/gallery.png"
 echo "docs/menu.png, docs/wave.png and docs/gallery.png written"

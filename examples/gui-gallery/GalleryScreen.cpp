@@ -2,9 +2,11 @@
 
 #include "app/EventQueue.h"
 #include "gui/Button.h"
+#include "gui/ComboBox.h"
 #include "gui/Edit.h"
 #include "gui/GuiManager.h"
 #include "gui/Hottip.h"
+#include "gui/ListBox.h"
 #include "gui/Slider.h"
 #include "text/Strings.h"
 
@@ -80,10 +82,22 @@ void GalleryScreen::AddControls(const Scrollbar::SectionLookup& sections) {
   AddChild(text);
   text->InsertText({0, 0}, SampleText);
 
-  // ---- The list controls' place: a ListBox and a ComboBox join the gallery
-  // here, in the right column below the multi-line edit (x 330 to 620,
-  // y 250 to 420), each under a heading like the others, and NameOf names
-  // them for the focus readout. ----
+  // A list with more items than it shows, and a combo box over the same.
+  constexpr const char* Fruit[] = {"Apple", "Banana", "Cherry", "Damson", "Elderberry", "Fig", "Grape", "Kiwi"};
+  constexpr int HalfColumn = (ColumnWidth - 10) / 2;
+  AddHeading(RightColumn, 250, HalfColumn, "List box");
+  auto* list = new ListBox(RightColumn, 274, HalfColumn, 100, list_style::MouseSelect, control::List);
+  list->SetEdge(gui_edge::Inset, gui_edge::Inset);
+  for (const char* item : Fruit) list->AddItem(item);
+  AddChild(list);
+  const int comboColumn = RightColumn + HalfColumn + 10;
+  AddHeading(comboColumn, 250, HalfColumn, "Combo box");
+  auto* combo = new ComboBox(comboColumn, 274, HalfColumn, 24, this, control::Combo);
+  combo->SetEdge(gui_edge::Inset, gui_edge::Inset);
+  for (const char* item : Fruit) combo->AddItem(item);
+  AddChild(combo);
+  combo->SetSelection(0);
+  choice_ = AddReadout(RightColumn, 384, ColumnWidth, "Chosen: nothing", control::Choice);
 
   AddHeading(LeftColumn, 372, ColumnWidth, "Keyboard focus");
   focus_ = AddReadout(LeftColumn, 396, 200, "Nothing", control::Focus);
@@ -119,7 +133,7 @@ Label* GalleryScreen::AddReadout(int x, int y, int width, const char* text, int3
 
 void GalleryScreen::Notify(Component* sender, int32_t id, uint32_t code, intptr_t p1, intptr_t p2, intptr_t p3,
                            intptr_t p4) {
-  (void)sender, (void)p2, (void)p3, (void)p4;
+  (void)p2, (void)p3, (void)p4;
   if (id == control::PressMe && code == button_notify::Clicked) {
     ++clickCount_;
     clicks_->SetCaption(clickCount_ == 1 ? "Pressed once" : Format("Pressed %d times", clickCount_));
@@ -129,6 +143,10 @@ void GalleryScreen::Notify(Component* sender, int32_t id, uint32_t code, intptr_
     sliderValue_->SetCaption(Format("Value %d", static_cast<int>(p1)));
   } else if (id == control::Scrollbar && code == scrollbar_notify::PositionChanged) {
     scrollbarPosition_->SetCaption(Format("Position %d", static_cast<int>(p1)));
+  } else if (id == control::List && code == list_notify::SelectionChanged && p1 >= 0 && choice_) {
+    choice_->SetCaption("Chosen: " + static_cast<ListBox*>(sender)->GetItemText(static_cast<int>(p1)));
+  } else if (id == control::Combo && code == combo_notify::SelectionChosen && p1 >= 0 && choice_) {
+    choice_->SetCaption("Chosen: " + static_cast<ComboBox*>(sender)->GetItemText(static_cast<int>(p1)));
   }
 }
 
@@ -146,6 +164,8 @@ std::string GalleryScreen::NameOf(int32_t id) {
     case control::Scrollbar: return "Scroll bar";
     case control::LineEdit: return "Single-line edit";
     case control::TextEdit: return "Multi-line edit";
+    case control::List: return "List box";
+    case control::Combo: return "Combo box";
     default: return "";
   }
 }

@@ -2,7 +2,8 @@
 // The GUI gallery's one screen: every control of the GUI toolkit on 640 x
 // 480, and labels that show what the controls report. The screen hears its
 // controls' notifications: the "Press me" button counts its clicks into a
-// label, the slider and the scroll bar show their values, and the Quit
+// label, the slider and the scroll bar show their values, the list box and
+// the combo box show what was chosen, and the Quit
 // button asks the application to shut down. It also listens to the GUI root
 // and names the control that has the keyboard focus.
 #include <cstdint>
@@ -27,6 +28,9 @@ constexpr int32_t ScrollbarPosition = 8;
 constexpr int32_t LineEdit = 9;
 constexpr int32_t TextEdit = 10;
 constexpr int32_t Focus = 11;
+constexpr int32_t List = 12;
+constexpr int32_t Combo = 13;
+constexpr int32_t Choice = 14;
 }  // namespace control
 
 class GalleryScreen : public corvane::Screen, public corvane::GuiListener {
@@ -36,8 +40,8 @@ class GalleryScreen : public corvane::Screen, public corvane::GuiListener {
   // `sections`.
   explicit GalleryScreen(const corvane::Scrollbar::SectionLookup& sections);
 
-  // Clicks of "Press me", the slider's value, the scroll bar's position and
-  // the Quit button.
+  // Clicks of "Press me", the slider's value, the scroll bar's position, the
+  // list's and the combo box's choices, and the Quit button.
   void Notify(corvane::Component* sender, int32_t id, uint32_t code, intptr_t p1, intptr_t p2, intptr_t p3,
               intptr_t p4) override;
   // The root's focus changes.
@@ -59,6 +63,7 @@ class GalleryScreen : public corvane::Screen, public corvane::GuiListener {
   corvane::Label* sliderValue_ = nullptr;
   corvane::Label* scrollbarPosition_ = nullptr;
   corvane::Label* focus_ = nullptr;
+  corvane::Label* choice_ = nullptr;  // the list's or the combo box's last choice
   int clickCount_ = 0;
 };
 

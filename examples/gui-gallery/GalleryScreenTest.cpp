@@ -2,6 +2,7 @@
 // controls report shows in its labels.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 #include "base/KeyCodes.h"
@@ -72,17 +73,18 @@ TEST_F(GalleryScreenTest, SliderAndScrollbarValuesShowInTheirLabels) {
 // Tab goes through the controls in the order they were added, Shift+Tab
 // back, and the focus readout names each.
 TEST_F(GalleryScreenTest, TabMovesTheFocusThroughEveryControlAndTheReadoutNamesIt) {
-  const char* const order[] = {"Press me",   "Quit", "Slider", "Scroll bar", "Single-line edit",
-                               "Multi-line edit"};
+  const char* const order[] = {"Press me",        "Quit",     "Slider",   "Scroll bar", "Single-line edit",
+                               "Multi-line edit", "List box", "Combo box"};
+  constexpr int count = static_cast<int>(std::size(order));
   test::FakeInput input;
   root.AttachInput(&input);
   root.SetKeyboardFocus(&Find<Button>(control::PressMe));
   EXPECT_EQ(Caption(control::Focus), "Press me");
   for (bool backwards : {false, true}) {
     input.tabBackwards = backwards;
-    for (int step = 1; step <= 6; ++step) {
+    for (int step = 1; step <= count; ++step) {
       Key(gui_message::KeyDown, key::Tab);
-      EXPECT_EQ(Caption(control::Focus), order[(backwards ? 12 - step : step) % 6]) << backwards << step;
+      EXPECT_EQ(Caption(control::Focus), order[(backwards ? 2 * count - step : step) % count]) << backwards << step;
     }
   }
   root.AttachInput(nullptr);
