@@ -58,10 +58,7 @@ void GameApplication::ExitInstance() {
 void GameApplication::Render(corvane::IRenderer2d* renderer) {
   renderer->FillRect(0, 0, renderer->GetWidth(), renderer->GetHeight(), 0xFF000000);
   for (corvane::GameState* state : States()) state->Render(renderer);
-  corvane::GuiManager& gui = corvane::GuiManager::Instance();
-  gui.SetRenderer(renderer);
-  gui.SetSize(renderer->GetWidth(), renderer->GetHeight());
-  gui.Draw();
+  corvane::GuiManager::Instance().DrawOn(renderer);
 }
 
 // Runs after every state's frame.
@@ -72,14 +69,7 @@ void GameApplication::Update(float dt) {
 
 bool GameApplication::HandleCommand(const corvane::AppCommand& command) {
   if (command.type == corvane::command_type::ConsoleToggled) {
-    corvane::GuiManager& gui = corvane::GuiManager::Instance();
-    if (corvane::IInputPlugin* input = GetInput()) {
-      if (command.p1) {
-        input->RemoveInputListener(&gui);
-      } else {
-        input->AddInputListener(&gui);
-      }
-    }
+    corvane::GuiManager::Instance().HearInput(command.p1 == 0);
   }
   return CTesselApp2d::HandleCommand(command);
 }

@@ -22,6 +22,12 @@ void ClipTo(IRenderer2d* renderer, const Rect& clip, Point origin) {
 
 }  // namespace
 
+void GuiManager::DrawOn(IRenderer2d* renderer) {
+  SetRenderer(renderer);
+  SetSize(renderer->GetWidth(), renderer->GetHeight());
+  Draw();
+}
+
 void GuiManager::Draw() {
   if (!renderer_) return;
   Viewport viewport;

@@ -34,6 +34,15 @@ void GuiManager::AttachInput(IInputPlugin* input) {
   if (input_) input_->AddInputListener(this);
 }
 
+void GuiManager::HearInput(bool hear) {
+  if (!input_) return;
+  if (hear) {
+    input_->AddInputListener(this);
+  } else {
+    input_->RemoveInputListener(this);
+  }
+}
+
 void GuiManager::OnServiceAdded(const std::string& name, IService* service) {
   if (name == InputService) {
     AttachInput(service ? static_cast<IInputService*>(service)->GetInputPlugin() : nullptr);

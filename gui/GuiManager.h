@@ -55,6 +55,10 @@ class GuiManager : public Component, public IService, public IInputListener {
 
   // Listens to this input object (none: listens to none).
   void AttachInput(IInputPlugin* input);
+  // Takes the root's listener off its input object (false) or puts it back
+  // (true), keeping the object: while an application's console is open,
+  // every key is the console's.
+  void HearInput(bool hear);
   IInputPlugin* GetInput() const { return input_; }
   // The service "WindowFrame" while one is registered.
   IService* GetWindowFrame() const { return windowFrame_; }
@@ -69,6 +73,8 @@ class GuiManager : public Component, public IService, public IInputListener {
   // children, each clipped to its parent's client area; the renderer's
   // viewport and origin are as before afterwards. Nothing without a renderer.
   void Draw();
+  // A frame's drawing: the renderer, the size of its page, then Draw.
+  void DrawOn(IRenderer2d* renderer);
 
   uint32_t GetThemeColor(int index) const;
   const std::array<uint32_t, ThemeColorCount>& ThemeColors() const { return theme_; }

@@ -302,5 +302,17 @@ TEST(GuiManagerServicesTest, ListensToTheInputServiceWhileItIsRegistered) {
   }
 }
 
+TEST(GuiManagerServicesTest, StopsAndStartsHearingItsInputObject) {
+  test::FakeInput input;
+  GuiManager root;
+  root.AttachInput(&input);
+  root.HearInput(false);
+  EXPECT_TRUE(input.listeners.empty());
+  EXPECT_EQ(root.GetInput(), &input) << "the input object is kept for hearing it again";
+  root.HearInput(true);
+  EXPECT_EQ(input.listeners, std::vector<IInputListener*>{&root});
+  root.AttachInput(nullptr);
+}
+
 }  // namespace
 }  // namespace corvane

@@ -36,10 +36,7 @@ void GalleryApplication::ExitInstance() {
 
 void GalleryApplication::Render(corvane::IRenderer2d* renderer) {
   renderer->FillRect(0, 0, renderer->GetWidth(), renderer->GetHeight(), 0xFF000000);
-  corvane::GuiManager& gui = corvane::GuiManager::Instance();
-  gui.SetRenderer(renderer);
-  gui.SetSize(renderer->GetWidth(), renderer->GetHeight());
-  gui.Draw();
+  corvane::GuiManager::Instance().DrawOn(renderer);
 }
 
 void GalleryApplication::Update(float dt) {
@@ -50,14 +47,7 @@ void GalleryApplication::Update(float dt) {
 
 bool GalleryApplication::HandleCommand(const corvane::AppCommand& command) {
   if (command.type == corvane::command_type::ConsoleToggled) {
-    corvane::GuiManager& gui = corvane::GuiManager::Instance();
-    if (corvane::IInputPlugin* input = GetInput()) {
-      if (command.p1) {
-        input->RemoveInputListener(&gui);
-      } else {
-        input->AddInputListener(&gui);
-      }
-    }
+    corvane::GuiManager::Instance().HearInput(command.p1 == 0);
   }
   return CTesselApp2d::HandleCommand(command);
 }
