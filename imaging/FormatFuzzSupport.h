@@ -68,10 +68,18 @@ inline std::string WriteInput(const std::string& name, const uint8_t* data, size
 
 // Loads the input through the format; an image that loads is saved and must
 // load back in the same format with the same rows.
+// Pictures of any size are loaded; only those up to RoundTripPixels go
+// through the save and load again: a few hundred bytes of run-length data
+// make a picture of tens of megapixels, whose copy takes longer to write
+// under the sanitizers than the fuzzer allows one input, and finds nothing
+// a smaller picture would not.
+constexpr int64_t RoundTripPixels = 1 << 20;
+
 inline void LoadAndSaveAgain(CFormat& format, const std::string& path, const std::string& copyName) {
   format.CanLoad(path);
   const std::unique_ptr<ImageData> image = format.LoadImage(path);
   if (!image || !format.CanSave(image.get())) return;
+  if (int64_t{image->GetWidth()} * image->GetHeight() > RoundTripPixels) return;
   const std::string copy = ScratchDirectory() + "/" + copyName;
   Check(format.Save(copy, image.get(), nullptr));
   const std::unique_ptr<ImageData> again = format.LoadImage(copy);
