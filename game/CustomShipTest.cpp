@@ -51,7 +51,7 @@ CustomShip FullShip() {
   CustomShip ship;
   for (int column = 0; column < 3; ++column)
     for (int row = 0; row < 6; ++row)
-      if (ship.cells.size() < 17) ship.cells.push_back(row == 0 && column < 3 ? Cannon(column, row) : Plain(column, row));
+      if (ship.cells.size() < 17) ship.cells.push_back(row == 0 ? Cannon(column, row) : Plain(column, row));
   return ship;
 }
 
