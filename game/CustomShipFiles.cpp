@@ -1,5 +1,7 @@
 #include "game/CustomShipFiles.h"
 
+#include <strings.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
@@ -60,8 +62,13 @@ std::vector<std::string> ListCustomShips() {
     std::string name = corvane::FileTitle(path, '/');
     if (IsValidShipName(name)) names.push_back(std::move(name));
   }
-  const auto first = std::find(names.begin(), names.end(), DefaultShip);
-  if (first != names.end()) std::rotate(names.begin(), first, first + 1);
+  // "default" first, then by name whatever the case, as players look for
+  // them; the directory's own order means nothing to them.
+  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+    if ((a == DefaultShip) != (b == DefaultShip)) return a == DefaultShip;
+    const int folded = strcasecmp(a.c_str(), b.c_str());
+    return folded != 0 ? folded < 0 : a < b;
+  });
   return names;
 }
 

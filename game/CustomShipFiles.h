@@ -28,7 +28,7 @@ bool LoadCustomShip(const std::string& name, CustomShip& ship);
 bool SaveCustomShip(const std::string& name, const CustomShip& ship);
 
 // The names of the saved ships for the chooser: "default" first, the others
-// in directory-listing order; files whose names could not be sent to the
+// by name (letter case aside); files whose names could not be sent to the
 // play state are left out.
 std::vector<std::string> ListCustomShips();
 

@@ -207,10 +207,10 @@ TEST_F(GSShipChooserTest, TheArrowsGoRoundTheShips) {
   SaveShip("b", 2);
   SaveShip("c", 3);
   chooser.Init();
-  ASSERT_EQ(chooser.Names().size(), 3u);
+  ASSERT_EQ(chooser.Names(), (std::vector<std::string>{"default", "b", "c"}));
   Frame(chooser, 0.02f, {key::Left});
   EXPECT_EQ(chooser.Selected(), 2);
-  EXPECT_EQ(PreviewBlocks(), static_cast<size_t>(chooser.Names()[2] == "b" ? 2 : 3));
+  EXPECT_EQ(PreviewBlocks(), 3u) << "c";
   for (int key : {key::Down, key::Right}) Frame(chooser, 0.02f, {key});
   EXPECT_EQ(chooser.Selected(), 1);
   Frame(chooser, 0.02f, {key::Up});

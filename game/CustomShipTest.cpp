@@ -213,32 +213,13 @@ TEST_P(AcceptedShipNames, ArriveWholeAsThePlayStatesParameter) {
 INSTANTIATE_TEST_SUITE_P(Table, AcceptedShipNames,
                          testing::Values("default", "Red Baron", "x-1.v2", "a", "ship_#3", "äöü"));
 
-TEST_F(CustomShipTest, TheListPutsDefaultFirstAndLeavesOutWhatCannotBeSent) {
+TEST_F(CustomShipTest, TheListPutsDefaultFirstThenTheOthersByNameAndLeavesOutWhatCannotBeSent) {
   EXPECT_TRUE(ListCustomShips().empty()) << "without customships/";
-  for (const char* name : {"alpha", "zeta", "default", "mid"}) ASSERT_TRUE(SaveCustomShip(name, FullShip()));
+  for (const char* name : {"zeta", "Mid", "default", "alpha", "beta"}) ASSERT_TRUE(SaveCustomShip(name, FullShip()));
   dir.MakeFile("customships/notes.txt", "");
   dir.MakeFile("customships/a,b.shp", "");
   dir.MakeFile("customships/half.shp.new", "");
-
-  std::vector<std::string> listed;
-  corvane::ListFiles("customships/*.shp", listed, false, true);
-  std::vector<std::string> others;
-  for (const std::string& path : listed)
-    if (path != "customships/default.shp" && path != "customships/a,b.shp")
-      others.push_back(corvane::FileTitle(path, '/'));
-
-  const std::vector<std::string> names = ListCustomShips();
-  ASSERT_EQ(names.size(), 4u);
-  EXPECT_EQ(names.front(), "default");
-  EXPECT_EQ(std::vector<std::string>(names.begin() + 1, names.end()), others) << "the others in listing order";
-}
-
-TEST_F(CustomShipTest, TheListWithoutDefaultKeepsTheListingOrder) {
-  for (const char* name : {"alpha", "zeta"}) ASSERT_TRUE(SaveCustomShip(name, FullShip()));
-  const std::vector<std::string> names = ListCustomShips();
-  ASSERT_EQ(names.size(), 2u);
-  EXPECT_NE(names[0], names[1]);
-  for (const std::string& name : names) EXPECT_TRUE(name == "alpha" || name == "zeta") << name;
+  EXPECT_EQ(ListCustomShips(), (std::vector<std::string>{"default", "alpha", "beta", "Mid", "zeta"}));
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ constexpr int BarHeight = 240;
 constexpr int RightColumn = 480;
 constexpr int RightWidth = ScreenWidth - RightColumn;
 constexpr int Row = 20;
-constexpr int SaveWidth = 40;
+constexpr int SaveWidth = 48;  // room for the caption in the GUI font
 constexpr int NameLength = 40;
 
 // Black text on light swatches, white on dark ones.
