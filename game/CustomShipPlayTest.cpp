@@ -74,7 +74,7 @@ TEST(CustomShipPlayTest, BuiltWithTheMouseChosenAndFlownInWaveOne) {
     ASSERT_FALSE(shots.back().empty()) << "shot" << n;
   }
   // The builder: a painted cell and an empty one of the grid.
-  EXPECT_TRUE(ShipColoured(ShotPixel(shots[0], 172, 200))) << "cell (4, 1)";
+  EXPECT_TRUE(ShipColoured(ShotPixel(shots[0], 108, 248))) << "cell (0, 4)";
   EXPECT_EQ(ShotPixel(shots[0], 108, 184), 0u) << "cell (0, 0)";
   // The chooser: the ship in the middle, its name below.
   EXPECT_GT(CountPixels(shots[1], ShipColoured, 280, 200, 360, 280), 100);

@@ -147,9 +147,11 @@ TEST_F(GSShipBuilderTest, ThePreviewTurnsAndFiresAVolleyEverySecond) {
   EXPECT_EQ(OfKind(builder.Showcase().GetWorld(), ObjectKind::Shot).size(), 4u);
 }
 
-TEST_F(GSShipBuilderTest, DrawsTheGridAndEachBlockInTheMiddleOfItsCell) {
+TEST_F(GSShipBuilderTest, DrawsTheGridAndEachBlockInTheMiddleOfItsCellWithCannonsMarked) {
   Brush(Blue, BlockKind::Normal);
   Click(2, 1);
+  Brush(Red, BlockKind::Cannon1);
+  Click(3, 1);
   corvane::test::RecordingRenderer renderer;
   builder.Render(&renderer);
   int lines = 0;
@@ -162,6 +164,12 @@ TEST_F(GSShipBuilderTest, DrawsTheGridAndEachBlockInTheMiddleOfItsCell) {
   EXPECT_EQ(renderer.draws.front().x, 100 + 2 * 16 + 8);
   EXPECT_EQ(renderer.draws.front().y, 176 + 16 + 8);
   EXPECT_EQ(renderer.draws.front().color, Blue);
+  // The cannon's block, then its white mark on the same spot.
+  ASSERT_GE(renderer.draws.size(), 3u);
+  EXPECT_EQ(renderer.draws[1].x, 100 + 3 * 16 + 8);
+  EXPECT_EQ(renderer.draws[1].color, Red);
+  EXPECT_EQ(renderer.draws[2].x, renderer.draws[1].x);
+  EXPECT_EQ(renderer.draws[2].color, GSShipBuilder::CannonMarkColour);
 }
 
 TEST_F(GSShipBuilderTest, EscLeavesForTheMenuAndExitTakesTheControlsAway) {

@@ -92,12 +92,16 @@ void GSShipBuilder::Render(corvane::IRenderer2d* renderer) {
     const corvane::Point to{GridOrigin.x + GridWidthPixels, from.y};
     renderer->DrawLine(&from, &to, GridColour);
   }
-  // Each painted block is drawn in the middle of its cell.
+  // Each painted block is drawn in the middle of its cell; a cannon also
+  // has a small white block on it, as the grid would not tell it apart.
   const corvane::TextureSection block = Game().Section("Block.Small");
+  const corvane::TextureSection mark = Game().Section("Block.Tiny");
   for (const ShipCell& cell : design_.Ship().cells) {
-    renderer->RenderTextureSectionRotatedZoomedColorized(GridOrigin.x + cell.column * CellPixels + CellPixels / 2,
-                                                         GridOrigin.y + cell.row * CellPixels + CellPixels / 2,
-                                                         &block, cell.colour, 0, 1, 1);
+    const int x = GridOrigin.x + cell.column * CellPixels + CellPixels / 2;
+    const int y = GridOrigin.y + cell.row * CellPixels + CellPixels / 2;
+    renderer->RenderTextureSectionRotatedZoomedColorized(x, y, &block, cell.colour, 0, 1, 1);
+    if (cell.kind == BlockKind::Cannon1)
+      renderer->RenderTextureSectionRotatedZoomedColorized(x, y, &mark, CannonMarkColour, 0, 1, 1);
   }
   showcase_.Draw(*renderer, Game());
 }

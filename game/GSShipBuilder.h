@@ -19,6 +19,7 @@ class GSShipBuilder : public corvane::GameState {
   static constexpr corvane::Point GridOrigin{100, 176};
   static constexpr int CellPixels = 16;
   static constexpr uint32_t GridColour = 0xFF00FF00;
+  static constexpr uint32_t CannonMarkColour = 0xFFFFFFFF;
 
   GSShipBuilder();
   ~GSShipBuilder() override;
