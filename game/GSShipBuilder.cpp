@@ -30,7 +30,7 @@ void GSShipBuilder::Init() {
   screen_ = new ShipBuilderScreen([](const std::string& name) { return Game().Section(name); });
   screen_->onSave = [this] { SaveShip(); };
   corvane::GuiManager::Instance().AddChild(screen_);
-  DesignChanged();
+  RebuildPreview();
 }
 
 void GSShipBuilder::Exit() {
@@ -46,11 +46,11 @@ void GSShipBuilder::Update(float dt) {
   int column = 0, row = 0;
   if (KeyPressed(key::MouseLeft) && CellUnderPointer(column, row) &&
       design_.Paint(column, row, screen_->BrushKind(), screen_->BrushColour())) {
-    DesignChanged();
+    RebuildPreview();
   }
   if (KeyPressed(key::MouseRight) && CellUnderPointer(column, row)) {
     design_.Clear(column, row);
-    DesignChanged();
+    RebuildPreview();
   }
 }
 
@@ -65,9 +65,9 @@ bool GSShipBuilder::CellUnderPointer(int& column, int& row) const {
   return true;
 }
 
-void GSShipBuilder::DesignChanged() {
+void GSShipBuilder::RebuildPreview() {
   showcase_.Show(design_.Ship());
-  if (screen_) screen_->ShowBudgets(design_.BlocksLeft(), design_.CannonsLeft());
+  if (screen_) screen_->UpdateCounters(design_.BlocksLeft(), design_.CannonsLeft());
 }
 
 void GSShipBuilder::SaveShip() {

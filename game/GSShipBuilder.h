@@ -44,7 +44,7 @@ class GSShipBuilder : public corvane::GameState {
   // without input.
   bool CellUnderPointer(int& column, int& row) const;
   // The preview and the budget labels after the design changed.
-  void DesignChanged();
+  void RebuildPreview();
 
   ShipDesign design_;
   ShipShowcase showcase_;

@@ -79,7 +79,7 @@ ShipBuilderScreen::ShipBuilderScreen(const Scrollbar::SectionLookup& sections)
   AddChild(help);
 
   UpdateBrushColour();
-  ShowBudgets(0, 0);
+  UpdateCounters(0, 0);
 }
 
 Label* ShipBuilderScreen::AddLabel(int x, int y, int width, const std::string& text, int32_t id) {
@@ -115,7 +115,7 @@ void ShipBuilderScreen::UpdateBrushColour() {
 
 std::string ShipBuilderScreen::ShipName() const { return name_->GetText(); }
 
-void ShipBuilderScreen::ShowBudgets(int blocksLeft, int cannonsLeft) {
+void ShipBuilderScreen::UpdateCounters(int blocksLeft, int cannonsLeft) {
   blocksLeft_->SetCaption((FormatString("Blocks left: %1%") % blocksLeft).Str());
   cannonsLeft_->SetCaption((FormatString("Cannons left: %1%") % cannonsLeft).Str());
 }

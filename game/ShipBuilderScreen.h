@@ -40,7 +40,7 @@ class ShipBuilderScreen : public corvane::Screen {
   BlockKind BrushKind() const { return brushKind_; }
   std::string ShipName() const;
   // "Blocks left: n" and "Cannons left: n".
-  void ShowBudgets(int blocksLeft, int cannonsLeft);
+  void UpdateCounters(int blocksLeft, int cannonsLeft);
   // What became of the last save.
   void ShowSaveResult(const std::string& text);
 
