@@ -243,9 +243,10 @@ TEST_F(ContentTest, NoEnemyStaysOffTheScreen) {
 }
 
 TEST_F(ContentTest, TheExampleShipsUseTheWholeBudget) {
-  const std::vector<std::string> names = ListCustomShips();
-  EXPECT_EQ(names, (std::vector<std::string>{"default", "manta", "wasp"}));
-  for (const std::string& name : names) {
+  // Ships a player saved may lie beside the examples.
+  ASSERT_FALSE(ListCustomShips().empty());
+  EXPECT_EQ(ListCustomShips().front(), "default");
+  for (const std::string name : {"default", "manta", "wasp"}) {
     CustomShip ship;
     ASSERT_TRUE(LoadCustomShip(name, ship)) << name;
     int cannons = 0;
