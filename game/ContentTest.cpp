@@ -2,7 +2,8 @@
 // without a logged complaint, and the campaign holds together: levels
 // numbered without gaps, only registered types, every level behaviour in use,
 // pick-ups that fall away, an enemy in every wave, and no enemy that leaves
-// the screen for good.
+// the screen for good. The example ships use the whole budget and are
+// offered with "default" first.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "game/CustomShipFiles.h"
 #include "game/GameTestSupport.h"
 #include "game/ObjectTypes.h"
 #include "game/Random.h"
@@ -238,6 +240,20 @@ TEST_F(ContentTest, NoEnemyStaysOffTheScreen) {
       EXPECT_LE(WatchedSteps - lastSeen[i], LongestAbsence)
           << where << ": enemy " << i << " ends at (" << enemies[i]->GetX() << ", " << enemies[i]->GetY() << ")";
   });
+}
+
+TEST_F(ContentTest, TheExampleShipsUseTheWholeBudget) {
+  // Ships a player saved may lie beside the examples.
+  ASSERT_FALSE(ListCustomShips().empty());
+  EXPECT_EQ(ListCustomShips().front(), "default");
+  for (const std::string name : {"default", "manta", "wasp"}) {
+    CustomShip ship;
+    ASSERT_TRUE(LoadCustomShip(name, ship)) << name;
+    int cannons = 0;
+    for (const ShipCell& cell : ship.cells) cannons += cell.kind == BlockKind::Cannon1;
+    EXPECT_EQ(ship.cells.size(), 17u) << name;
+    EXPECT_EQ(cannons, 3) << name;
+  }
 }
 
 }  // namespace

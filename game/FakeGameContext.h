@@ -26,7 +26,10 @@ class FakeInput final : public corvane::IInputPlugin {
   bool IsKeyDown(int key) override { return held.count(key) != 0; }
   bool WasKeyPressed(int key) override { return pressed.count(key) != 0; }
   bool IsTabBackwards() override { return false; }
-  corvane::Point* GetMousePosition(corvane::Point* out) override { return out; }
+  corvane::Point* GetMousePosition(corvane::Point* out) override {
+    if (out) *out = mouse;
+    return out;
+  }
   void AddInputListener(corvane::IInputListener*) override {}
   void RemoveInputListener(corvane::IInputListener*) override {}
   corvane::IFrameUpdate* GetFrameUpdate() override { return nullptr; }
@@ -34,6 +37,7 @@ class FakeInput final : public corvane::IInputPlugin {
 
   std::set<int> held;
   std::set<int> pressed;
+  corvane::Point mouse;
 };
 
 // A sound asset that knows its name, so recordings can say what played.
@@ -99,6 +103,7 @@ class FakeGameContext final : public GameContext {
     if (!entry) entry = std::make_unique<NamedSound>(name);
     return entry.get();
   }
+  corvane::CBasicFont* Font(const std::string&) const override { return nullptr; }
 
   ObjectTypeRegistry types;
   mutable FakeInput input;

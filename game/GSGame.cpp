@@ -6,6 +6,8 @@
 #include "app/SoundInterface.h"
 #include "base/Log.h"
 #include "game/Collision.h"
+#include "game/CustomShipBlocks.h"
+#include "game/CustomShipFiles.h"
 #include "game/GameContext.h"
 #include "game/ObjectTypes.h"
 #include "text/FormatString.h"
@@ -46,10 +48,30 @@ void GSGame::Init() {
 }
 
 void GSGame::SetUpPlayer() {
-  GameObject* player = world_.SpawnAt("player", 0xFFFFFFFF, 0);
-  if (!player) return;
-  player->killPercentage = 50;
-  world_.player = player;
+  GameObject* player = nullptr;
+  const auto customShip = parameters.find("CustomShip");
+  if (customShip != parameters.end()) {
+    // A ship whose file does not open has no blocks and no cannons: it
+    // goes up when the no-cannon time runs out.
+    CustomShip ship;
+    if (!LoadCustomShip(customShip->second, ship))
+      corvane::LogWarning("GSGame: custom ship %s cannot be read", customShip->second.c_str());
+    player = new GameObject(ObjectKind::Player);
+    player->inertia = true;
+    player->killPercentage = 50;
+    AppendShipBlocks(ship, *player);
+    // The kill percentage counts from the blocks the ship starts with.
+    player->initialBlockCount = static_cast<int>(player->blocks.size());
+    player->radius = ShipRadius(*player);
+    world_.player = player;
+    world_.AddObject(player);
+    world_.ApplySpawnSettings(*player, 0xFFFFFFFF, 2);
+  } else {
+    player = world_.SpawnAt("player", 0xFFFFFFFF, 0);
+    if (!player) return;
+    player->killPercentage = 50;
+    world_.player = player;
+  }
   player->MoveTo(320, 410);
 }
 

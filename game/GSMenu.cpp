@@ -51,8 +51,7 @@ void GSMenu::Update(float dt) {
     }
   }
   if (!switched && KeyPressed(key::Escape)) events.PostEvent("App.ShutDown", 0, 0, 0, 0);
-  // No physics in the menu: everything flies on at its velocity, forever.
-  for (GameObject* object : world_.Objects()) object->MoveBy(dt * object->velocity.x, dt * object->velocity.y);
+  world_.Drift(dt);
 }
 
 void GSMenu::Render(corvane::IRenderer2d* renderer) {

@@ -9,6 +9,8 @@
 #include "game/GSEdit.h"
 #include "game/GSGame.h"
 #include "game/GSMenu.h"
+#include "game/GSShipBuilder.h"
+#include "game/GSShipChooser.h"
 #include "game/Random.h"
 #include "gui/GuiManager.h"
 #include "render/common/IRenderer2d.h"
@@ -26,6 +28,8 @@ void RegisterGameStates() {
   RegisterState<GSMenu>("GSMenu");
   RegisterState<GSGame>("GSGame");
   RegisterState<GSEdit>("GSEdit");
+  RegisterState<GSShipBuilder>("GSShipBuilder");
+  RegisterState<GSShipChooser>("GSShipChooser");
 }
 
 GameApplication::GameApplication() {

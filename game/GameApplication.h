@@ -46,6 +46,7 @@ class GameApplication : public corvane::CTesselApp2d, public GameContext, public
   KeySource* Player() const override { return autopilot_.get(); }
   corvane::ISoundPlugin* Sound() const override { return CTesselApp2d::GetSound(); }
   corvane::SoundHandle* FindSound(const std::string& name) const override { return CTesselApp2d::GetSound(name); }
+  corvane::CBasicFont* Font(const std::string& name) const override { return GetFont(name); }
 
  private:
   ObjectTypeRegistry types_;

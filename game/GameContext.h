@@ -8,6 +8,7 @@
 #include "game/BlockDrawing.h"
 
 namespace corvane {
+class CBasicFont;
 class IInputPlugin;
 class ISoundPlugin;
 class SoundHandle;
@@ -30,6 +31,8 @@ class GameContext : public SectionSource {
   virtual corvane::ISoundPlugin* Sound() const = 0;
   // The sound asset of that name, or null.
   virtual corvane::SoundHandle* FindSound(const std::string& name) const = 0;
+  // The Font asset of that name, or null.
+  virtual corvane::CBasicFont* Font(const std::string& name) const = 0;
 };
 
 // The context states run in; set by the application (or a test).

@@ -24,15 +24,6 @@ bool Differ(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, int le
   return false;
 }
 
-// Pixels that are not black in a rectangle.
-int Lit(const std::vector<uint8_t>& shot, int left, int top, int right, int bottom) {
-  int count = 0;
-  for (int y = top; y < bottom; ++y) {
-    for (int x = left; x < right; ++x) count += ShotPixel(shot, x, y) != 0;
-  }
-  return count;
-}
-
 // C starts the game; after the five-second banner Space fires at the
 // formation above the ship and the score's digits change; Esc goes back to
 // the menu, and Esc in the menu ends the program with exit code 0.

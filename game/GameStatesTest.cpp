@@ -9,58 +9,24 @@
 #include <string>
 #include <vector>
 
-#include "game/FakeGameContext.h"
 #include "game/GSEdit.h"
 #include "game/GSGame.h"
 #include "game/GSMenu.h"
-#include "game/GameTestSupport.h"
+#include "game/StateTestSupport.h"
 #include "game/SoundChannels.h"
 #include "tests/support/RecordingRenderer.h"
 #include "tests/support/ViewerListener.h"
 #include "text/Strings.h"
-#include "text/TestDirectory.h"
 
 namespace stackraid {
 namespace {
 
 using test::ChangeState;
+using test::IndexOf;
+using test::Keys;
+using test::OfKind;
 using test::PostedEvent;
-using Keys = std::set<int>;
-
-std::vector<GameObject*> OfKind(const World& world, ObjectKind kind) {
-  std::vector<GameObject*> found;
-  for (GameObject* object : world.Objects())
-    if (object->kind == kind) found.push_back(object);
-  return found;
-}
-
-// The place of the object in the world's list, or -1.
-long IndexOf(const World& world, const GameObject* object) {
-  const auto& objects = world.Objects();
-  const auto at = std::find(objects.begin(), objects.end(), object);
-  return at == objects.end() ? -1 : at - objects.begin();
-}
-
-// Every state test runs in a directory of its own (the level files are
-// read from its data/ folder) with the fake context installed.
-class StateTest : public testing::Test {
- protected:
-  void Define(const std::string& name, const std::string& text) { game.types.AddDefinition(name, text); }
-  void Level(int number, const std::string& text) const {
-    directory.MakeFile(corvane::Format("data/level%d.txt", number), text);
-  }
-  // One frame with the keys pressed in it (held keys stay held).
-  void Frame(corvane::GameState& state, float dt, const Keys& pressed = {}) {
-    game.input.pressed = pressed;
-    state.Update(dt);
-    game.input.pressed.clear();
-  }
-
-  corvane::test::TestDirectory directory;
-  test::WorkingDirectory workingDirectory{directory.Path()};
-  test::FakeGameContext game;
-  test::PostedEvents events;
-};
+using test::StateTest;
 
 // ---- sound channels ------------------------------------------------------------
 

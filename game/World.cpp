@@ -122,6 +122,10 @@ void World::RemoveDeadObject(GameObject* object) {
   delete object;
 }
 
+void World::Drift(float dt) {
+  for (GameObject* object : objects_) object->MoveBy(dt * object->velocity.x, dt * object->velocity.y);
+}
+
 void World::UpdateFrame(float dt) {
   for (size_t index = 0; index < objects_.size(); ++index) {
     GameObject* object = objects_[index];

@@ -63,6 +63,10 @@ class World {
   void StepPhysics();
   // One frame: velocities, the behaviours' frame rules, spin and wobble.
   void UpdateFrame(float dt);
+  // Every object moves by its velocity and nothing else happens: the
+  // worlds of the menu and the ship previews have no physics, and their
+  // shots fly on.
+  void Drift(float dt);
   // Detaches, spawns what spawnonkill behaviours name, deletes the object
   // and takes it out of the list.
   void RemoveDeadObject(GameObject* object);

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Makes the README's pictures with the programs themselves: headless runs
 # driven by key scripts take screenshots of the menu, of a wave in play and
-# of the GUI gallery with its controls worked, and shot-to-png turns them
-# into docs/menu.png, docs/wave.png and docs/gallery.png.
+# of the GUI gallery with its controls worked, and of the ship builder and
+# chooser, and shot-to-png turns them into docs/menu.png, docs/wave.png,
+# docs/gallery.png, docs/builder.png and docs/chooser.png.
 #   scripts/readme-pictures.sh
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -31,4 +32,13 @@ SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy STACKRAID_FRAME_TIME=0.02 \
   STACKRAID_SCRIPT="5 move 80 82; 6 press MouseLeft; 8 press MouseLeft; 12 move 30 186; 14 down MouseLeft; 16 move 100 186; 18 up MouseLeft; 22 move 30 320; 23 press MouseLeft; 25 press MouseLeft; 30 move 400 81; 31 press MouseLeft; 33 type Hello, gallery!; 36 move 380 316; 37 press MouseLeft; 40 move 80 82; 90 press F3; 95 quit" \
   "$program/gui-gallery"
 "$program/shot-to-png" "$program/shot3.tga" "$root/docs/gallery.png"
-echo "docs/menu.png, docs/wave.png and docs/gallery.png written"
+# The builder with the default ship painted (not saved), then the chooser
+# showing the ships in content/customships/.
+paint="$("$root/scripts/ship-key-script.sh" "$root/scripts/ships/default.txt" 10 2>"$program/paint-end")"
+source "$program/paint-end"
+SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy STACKRAID_FRAME_TIME=0.02 \
+  STACKRAID_SCRIPT="$paint $((end + 60)) press F3; $((end + 70)) press Escape; $((end + 80)) press P; $((end + 150)) press F3; $((end + 160)) press Escape; $((end + 170)) press Escape" \
+  "$program/stackraid"
+"$program/shot-to-png" "$program/shot4.tga" "$root/docs/builder.png"
+"$program/shot-to-png" "$program/shot5.tga" "$root/docs/chooser.png"
+echo "docs/menu.png, docs/wave.png, docs/gallery.png, docs/builder.png and docs/chooser.png written"

@@ -151,6 +151,21 @@ inline uint32_t ShotPixel(const std::vector<uint8_t>& shot, int x, int y) {
   return uint32_t{pixel[2]} << 16 | uint32_t{pixel[1]} << 8 | pixel[0];
 }
 
+// How many pixels of the rectangle (left to right - 1, top to bottom - 1)
+// pass the test, which takes 0xRRGGBB.
+template <typename PixelTest>
+int CountPixels(const std::vector<uint8_t>& shot, PixelTest test, int left, int top, int right, int bottom) {
+  int count = 0;
+  for (int y = top; y < bottom; ++y)
+    for (int x = left; x < right; ++x) count += test(ShotPixel(shot, x, y)) ? 1 : 0;
+  return count;
+}
+
+// Pixels of the rectangle that are not black.
+inline int Lit(const std::vector<uint8_t>& shot, int left, int top, int right, int bottom) {
+  return CountPixels(shot, [](uint32_t rgb) { return rgb != 0; }, left, top, right, bottom);
+}
+
 // How many pixels in rows top to bottom - 1 have the colour.
 inline int CountColourInRows(const std::vector<uint8_t>& shot, uint32_t rgb, int top, int bottom) {
   int count = 0;
