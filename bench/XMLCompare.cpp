@@ -7,6 +7,7 @@
 // breaks and tabs, where pugixml keeps them; a CDATA section counts as text.
 // An ISO-8859-1 document's names and values are taken to UTF-8 first, as
 // pugixml gives them. Exit status 1 when any document differs.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <pugixml.hpp>

@@ -85,6 +85,8 @@ class XML {
   XMLElement* current_ = nullptr;
   std::vector<std::unique_ptr<XMLElement>> parseRoots_;
   std::string pendingText_;
+  // The tag just read ended inside a quote.
+  bool quoteOpenAtEnd_ = false;
   // The attributes of the tag being read, and a value being normalised.
   std::vector<AttributeRun> attributeRuns_;
   std::string spacedValue_;

@@ -1,8 +1,8 @@
 // The parser: one pass over the bytes, outside a tag, inside one or inside a
 // CDATA section, handing each complete tag to ParseTag.
-#include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdint>
 #include <cstring>
 
 #include "base/Log.h"
@@ -138,16 +138,24 @@ std::string_view StripQuotePair(std::string_view text, char quote) {
 
 std::string_view Unquote(std::string_view text) { return StripQuotePair(StripQuotePair(text, '"'), '\''); }
 
-// What makes an attribute value differ from its text in the tag: an
-// entity, or white space other than the space.
-constexpr std::array<bool, 256> ValueEscapes = [] {
-  std::array<bool, 256> table{};
-  for (const char c : {'&', '\t', '\n', '\r'}) table[static_cast<unsigned char>(c)] = true;
-  return table;
-}();
-
-bool LogNoClosingQuote() {
-  LogInfo("Parse error - no closing '\"'");
+// Whether an attribute value may differ from its text in the tag: it holds
+// an entity, or a control byte (among them the tabs and line breaks that
+// become spaces). Eight bytes at a time, as values are many and short.
+bool NeedsNormalising(std::string_view value) {
+  constexpr uint64_t Ones = 0x0101010101010101ull;
+  constexpr uint64_t Highs = 0x8080808080808080ull;
+  size_t i = 0;
+  for (; i + 8 <= value.size(); i += 8) {
+    uint64_t word;
+    std::memcpy(&word, value.data() + i, sizeof word);
+    const uint64_t below32 = (word - Ones * 0x20) & ~word & Highs;
+    const uint64_t ampersands = word ^ (Ones * '&');
+    const uint64_t isAmpersand = (ampersands - Ones) & ~ampersands & Highs;
+    if (below32 | isAmpersand) return true;
+  }
+  for (; i < value.size(); ++i) {
+    if (static_cast<unsigned char>(value[i]) < 0x20 || value[i] == '&') return true;
+  }
   return false;
 }
 
@@ -173,7 +181,7 @@ std::unique_ptr<XMLElement> XML::BuildElement(std::string_view tag) {
   attributeRuns_.clear();
   const size_t nameEnd = RunEnd(tag, 0, false);
   if (nameEnd == std::string_view::npos) {
-    LogNoClosingQuote();
+    quoteOpenAtEnd_ = true;
     return nullptr;
   }
   size_t characters = 0;
@@ -182,7 +190,7 @@ std::unique_ptr<XMLElement> XML::BuildElement(std::string_view tag) {
     run.keyStart = at;
     run.keyEnd = RunEnd(tag, at, true);
     if (run.keyEnd == std::string_view::npos) {
-      LogNoClosingQuote();
+      quoteOpenAtEnd_ = true;
       return nullptr;
     }
     size_t equals = SkipWhiteSpace(tag, run.keyEnd);
@@ -195,7 +203,7 @@ std::unique_ptr<XMLElement> XML::BuildElement(std::string_view tag) {
     if (run.valueStart < tag.size() && (tag[run.valueStart] == '"' || tag[run.valueStart] == '\'')) {
       const size_t close = tag.find(tag[run.valueStart], run.valueStart + 1);
       if (close == std::string_view::npos) {
-        LogNoClosingQuote();
+        quoteOpenAtEnd_ = true;
         return nullptr;
       }
       ++run.valueStart;
@@ -204,7 +212,7 @@ std::unique_ptr<XMLElement> XML::BuildElement(std::string_view tag) {
     } else {
       run.valueEnd = RunEnd(tag, run.valueStart, false);
       if (run.valueEnd == std::string_view::npos) {
-        LogNoClosingQuote();
+        quoteOpenAtEnd_ = true;
         return nullptr;
       }
       at = run.valueEnd;
@@ -218,7 +226,7 @@ std::unique_ptr<XMLElement> XML::BuildElement(std::string_view tag) {
   for (const AttributeRun& run : attributeRuns_) {
     const std::string_view key = Unquote(tag.substr(run.keyStart, run.keyEnd - run.keyStart));
     const std::string_view value = tag.substr(run.valueStart, run.valueEnd - run.valueStart);
-    if (std::none_of(value.begin(), value.end(), [](char c) { return ValueEscapes[static_cast<unsigned char>(c)]; })) {
+    if (!NeedsNormalising(value)) {
       element->SetAttribute(key, value);
     } else {
       element->SetAttribute(key, NormalisedValue(value));
@@ -292,14 +300,34 @@ bool XML::ParseMarkup(std::string_view text) {
         continue;
       }
     }
-    cursor = TagEnd(text, cursor);
+    // Most tags end at the first '>'. When a quote is left open there, the
+    // '>' may lie inside a quoted value: the tag is read again up to the
+    // '>' that ends it outside quotes, if there is such a one.
+    const size_t firstEnd = FirstAngle(text, cursor);
+    cursor = firstEnd;
     if (cursor == std::string_view::npos) break;  // a tag left open at the end is ignored
-    const std::string_view tag = text.substr(tagStart, cursor - tagStart);
+    std::string_view tag = text.substr(tagStart, cursor - tagStart);
     if (text[cursor] == '<') {
       LogInfo("Parse Error: Tag not closed %.*s", static_cast<int>(tag.size()), tag.data());
       return false;
     }
-    if (!ParseTag(tag)) {
+    quoteOpenAtEnd_ = false;
+    bool parsed = ParseTag(tag);
+    if (!parsed && quoteOpenAtEnd_) {
+      cursor = TagEnd(text, tagStart);
+      if (cursor == std::string_view::npos) break;
+      if (cursor != firstEnd) {
+        tag = text.substr(tagStart, cursor - tagStart);
+        if (text[cursor] == '<') {
+          LogInfo("Parse Error: Tag not closed %.*s", static_cast<int>(tag.size()), tag.data());
+          return false;
+        }
+        quoteOpenAtEnd_ = false;
+        parsed = ParseTag(tag);
+      }
+      if (!parsed && quoteOpenAtEnd_) LogInfo("Parse error - no closing '\"'");
+    }
+    if (!parsed) {
       LogInfo("Error parsing tag (%.*s)", static_cast<int>(tag.size()), tag.data());
       return false;
     }
