@@ -68,10 +68,13 @@ bool XML::Load(const std::string& path) {
   std::string bytes = ReadWholeFile(file);
   file.Close();
   basePath_ = path;
-  if (bytes.size() >= 2 && static_cast<uint8_t>(bytes[0]) == 0xFF && static_cast<uint8_t>(bytes[1]) == 0xFE) {
-    bytes = Utf16LeToLatin1(std::string_view(bytes).substr(2));
-  }
-  return Parse(bytes.data(), bytes.size());
+  const bool utf16 =
+      bytes.size() >= 2 && static_cast<uint8_t>(bytes[0]) == 0xFF && static_cast<uint8_t>(bytes[1]) == 0xFE;
+  if (utf16) bytes = Utf16LeToLatin1(std::string_view(bytes).substr(2));
+  loadedEncoding_ = utf16 ? TextEncoding::Latin1 : TextEncoding::Utf8;
+  const bool parsed = Parse(bytes.data(), bytes.size());
+  loadedEncoding_ = TextEncoding::Utf8;
+  return parsed;
 }
 
 void XML::Clear() {

@@ -1,10 +1,14 @@
 #pragma once
 // A small, forgiving XML reader for the configuration, the asset project and
-// the GUI descriptions. Text is 8-bit ISO-8859-1; a UTF-16 file with a
-// little-endian byte-order mark is converted first. Comments and other "<!"
-// declarations are skipped, CDATA sections kept, the five standard entities
-// decoded in element text. Every error is reported as an information line in
-// the log, and the call that met it returns false.
+// the GUI descriptions, that also reads what other tools write. Text is read
+// byte by byte (UTF-8 and ISO-8859-1 alike); a UTF-16 file with a
+// little-endian byte-order mark is converted to ISO-8859-1 first. Inside a
+// tag any white space separates; quoted values may hold '>' and white
+// space. Comments (up to "-->"), other "<!" declarations and processing
+// instructions are skipped, CDATA sections kept, and the five standard
+// entities and character references decoded in element text and attribute
+// values, one level. Every error is reported as an information line in the
+// log, and the call that met it returns false.
 //
 // An element named "xs:include" with a "schemaLocation" pulls that file's
 // elements in before the including file's own. A validating document accepts
@@ -50,18 +54,19 @@ class XML {
  private:
   // The tag kinds that ParseTag tells apart.
   enum class TagKind { Opening, Closing, Empty, Declaration };
-  // Where one attribute lies in a tag's text: [start, end), with its first
-  // '=' when the scan already met it (npos otherwise).
+  // Where one attribute's key and value lie in a tag's text.
   struct AttributeRun {
-    size_t start;
-    size_t end;
-    size_t equals;
+    size_t keyStart, keyEnd;
+    size_t valueStart, valueEnd;
   };
 
   bool ParseMarkup(std::string_view text);
   bool ParseTag(std::string_view tag);
   bool ParseCData(std::string_view tag);
   std::unique_ptr<XMLElement> BuildElement(std::string_view tag);
+  // An attribute value with its white space made spaces and its entities
+  // decoded; valid until the next call.
+  std::string_view NormalisedValue(std::string_view value);
   // Takes the element into the tree unless the tag kind discards it.
   bool PlaceElement(std::unique_ptr<XMLElement>& element, TagKind kind);
 
@@ -80,8 +85,17 @@ class XML {
   XMLElement* current_ = nullptr;
   std::vector<std::unique_ptr<XMLElement>> parseRoots_;
   std::string pendingText_;
-  // The attributes of the tag being read.
+  // The tag just read ended inside a quote.
+  bool quoteOpenAtEnd_ = false;
+  // The attributes of the tag being read, and a value being normalised.
   std::vector<AttributeRun> attributeRuns_;
+  std::string spacedValue_;
+  std::string decodedValue_;
+  // How character references are written: UTF-8 unless the text is 8-bit,
+  // because Load converted it from UTF-16 (loadedEncoding_) or because its
+  // declaration says ISO-8859-1 (encoding_ then changes for the rest).
+  TextEncoding loadedEncoding_ = TextEncoding::Utf8;
+  TextEncoding encoding_ = TextEncoding::Utf8;
 };
 
 }  // namespace corvane

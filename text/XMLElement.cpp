@@ -7,58 +7,6 @@
 namespace corvane {
 namespace {
 
-char ToLowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view lowerCase) {
-  if (a.size() != lowerCase.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (ToLowerAscii(a[i]) != lowerCase[i]) return false;
-  }
-  return true;
-}
-
-// The character an entity stands for (its name without '&' and ';',
-// compared without case), or 0 for an unknown entity.
-char EntityCharacter(std::string_view name) {
-  struct Entity {
-    std::string_view name;
-    char character;
-  };
-  static constexpr Entity entities[] = {
-      {"lt", '<'}, {"amp", '&'}, {"gt", '>'}, {"apos", '\''}, {"quot", '"'}};
-  for (const Entity& entity : entities) {
-    if (EqualsIgnoringCase(name, entity.name)) return entity.character;
-  }
-  return 0;
-}
-
-void AppendDecodedEntities(std::string& out, std::string_view text) {
-  constexpr size_t LongestName = 4;  // "apos", "quot"
-  size_t position = 0;
-  while (position < text.size()) {
-    const size_t ampersand = text.find('&', position);
-    if (ampersand == std::string_view::npos) {
-      out.append(text.substr(position));
-      return;
-    }
-    out.append(text.substr(position, ampersand - position));
-    const size_t semicolon = text.find(';', ampersand + 1);
-    if (semicolon == std::string_view::npos) return;  // never closed: the rest goes
-    char name[LongestName];
-    size_t length = 0;
-    bool known = true;
-    for (size_t i = ampersand + 1; i < semicolon && known; ++i) {
-      if (text[i] == '&') continue;  // an ampersand inside an entity is ignored
-      if (length == LongestName) known = false;
-      else name[length++] = text[i];
-    }
-    if (known) {
-      if (const char character = EntityCharacter(std::string_view(name, length))) out += character;
-    }
-    position = semicolon + 1;
-  }
-}
-
 // Enough to tell the attribute names of one element apart in a few steps:
 // the length with the first and the last (up to) eight characters.
 uint32_t NameHash(std::string_view name) {
@@ -119,14 +67,14 @@ std::string XMLElement::GetText(bool escaped) const {
   return out;
 }
 
-void XMLElement::SetText(std::string_view text, bool decode) {
+void XMLElement::SetText(std::string_view text, bool decode, TextEncoding encoding) {
   text_.clear();
-  AppendText(text, decode);
+  AppendText(text, decode, encoding);
 }
 
-void XMLElement::AppendText(std::string_view text, bool decode) {
+void XMLElement::AppendText(std::string_view text, bool decode, TextEncoding encoding) {
   cdata_ = false;
-  if (decode) AppendDecodedEntities(text_, text);
+  if (decode) AppendDecodedText(text_, text, encoding);
   else text_.append(text);
 }
 

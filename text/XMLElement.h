@@ -15,6 +15,18 @@
 
 namespace corvane {
 
+// How decoded character references (&#233; &#xE9;) are written: in UTF-8,
+// XML's own default, or as one ISO-8859-1 byte, '?' for a character above
+// 255.
+enum class TextEncoding { Utf8, Latin1 };
+
+// Appends the text with its entities decoded, one level: &lt; &amp; &gt;
+// &apos; &quot; in any case and the character references become their
+// characters, other entities and references to no character (0, a
+// surrogate, beyond U+10FFFF) vanish, an '&' inside an entity is ignored,
+// and an entity that no ';' closes drops the rest of the text.
+void AppendDecodedText(std::string& out, std::string_view text, TextEncoding encoding);
+
 class XMLElement {
  public:
   explicit XMLElement(std::string name = {});
@@ -27,14 +39,11 @@ class XMLElement {
   // The stored text. Escaped: a CDATA text as "![CDATA[" text "]]", any other
   // text with the characters " & ' < > written as entities.
   std::string GetText(bool escaped = false) const;
-  // Replaces the text, with decode its entities decoded (one level): &lt;
-  // &amp; &gt; &apos; &quot; in any case become their characters, other
-  // entities vanish, an '&' inside an entity is ignored, and an entity that
-  // no ';' closes drops the rest of the text. The text no longer counts as
-  // CDATA.
-  void SetText(std::string_view text, bool decode);
+  // Replaces the text, with decode its entities decoded as
+  // AppendDecodedText does. The text no longer counts as CDATA.
+  void SetText(std::string_view text, bool decode, TextEncoding encoding = TextEncoding::Utf8);
   // Adds to the end of the text, like SetText with the old text kept.
-  void AppendText(std::string_view text, bool decode);
+  void AppendText(std::string_view text, bool decode, TextEncoding encoding = TextEncoding::Utf8);
   // Replaces the text with one that is written as a CDATA section.
   void SetCData(std::string_view text);
   bool IsCData() const { return cdata_; }

@@ -1,6 +1,8 @@
 // The parser: one pass over the bytes, outside a tag, inside one or inside a
 // CDATA section, handing each complete tag to ParseTag.
 #include <array>
+#include <cctype>
+#include <cstdint>
 #include <cstring>
 
 #include "base/Log.h"
@@ -11,6 +13,9 @@ namespace {
 
 constexpr std::string_view CDataStart = "![CDATA[";
 constexpr std::string_view CDataEnd = "]]";
+constexpr std::string_view CDataClose = "]]>";
+constexpr std::string_view CommentStart = "!--";
+constexpr std::string_view CommentEnd = "-->";
 
 // Appends the characters from 32 up; line breaks, tabs and other control
 // bytes between tags are dropped.
@@ -31,6 +36,20 @@ std::string_view TrimSpaces(std::string_view text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+// XML's white space: inside a tag any of it separates.
+constexpr std::array<bool, 256> WhiteSpace = [] {
+  std::array<bool, 256> table{};
+  for (const char c : {' ', '\t', '\n', '\r'}) table[static_cast<unsigned char>(c)] = true;
+  return table;
+}();
+
+bool IsWhiteSpace(char c) { return WhiteSpace[static_cast<unsigned char>(c)]; }
+
+size_t SkipWhiteSpace(std::string_view text, size_t from) {
+  while (from < text.size() && IsWhiteSpace(text[from])) ++from;
+  return from;
+}
+
 // The position of the '>' that ends a "<!" declaration starting at from, with
 // '[' ... ']' nesting (a DOCTYPE's internal subset) skipped; npos when the
 // text ends first. A ']' without its '[' does not count.
@@ -47,50 +66,69 @@ size_t DeclarationEnd(std::string_view text, size_t from) {
   return std::string_view::npos;
 }
 
-// The position of the '>' that closes a tag, or of a '<' before it; npos
-// when the text ends first.
-size_t TagEnd(std::string_view text, size_t from) {
+// The first '>' or '<' at or after from, quotes or not; npos when the text
+// ends first.
+size_t FirstAngle(std::string_view text, size_t from) {
   const size_t close = text.find('>', from);
   const size_t limit = close == std::string_view::npos ? text.size() : close;
   const void* open = std::memchr(text.data() + from, '<', limit - from);
   return open ? static_cast<size_t>(static_cast<const char*>(open) - text.data()) : close;
 }
 
-// The characters the scan of a tag's text stops at.
-constexpr std::array<bool, 256> ScanStops = [] {
+// The characters the search for a tag's end stops at.
+constexpr std::array<bool, 256> TagStops = [] {
   std::array<bool, 256> stops{};
-  for (const char c : {' ', '"', '\'', '='}) stops[static_cast<unsigned char>(c)] = true;
+  for (const char c : {'<', '>', '"', '\''}) stops[static_cast<unsigned char>(c)] = true;
   return stops;
 }();
 
-// The next space outside a quoted stretch at or after from, or npos. quote
-// holds the quote character still open (0 for none) from call to call. When
-// an '=' comes before any quote, its position goes to equals.
-size_t NextSeparator(std::string_view tag, size_t from, char& quote, size_t* equals = nullptr) {
-  bool watchEquals = equals != nullptr;
+// The position of the '>' that closes a tag, or of a '<' before it; npos
+// when the text ends first. A '>' inside a quoted value does not close the
+// tag. A quote that meets a '<' or the end of the text before it closes
+// (which no well-formed value does) is no quote: then the first '>' or '<'
+// counts, so the tag's own error is reported.
+size_t TagEnd(std::string_view text, size_t from) {
   size_t i = from;
-  while (i < tag.size()) {
-    if (quote) {
-      const void* close = std::memchr(tag.data() + i, quote, tag.size() - i);
-      if (!close) return std::string_view::npos;
-      i = static_cast<size_t>(static_cast<const char*>(close) - tag.data()) + 1;
-      quote = 0;
-      continue;
-    }
-    while (i < tag.size() && !ScanStops[static_cast<unsigned char>(tag[i])]) ++i;
-    if (i == tag.size()) break;
-    const char c = tag[i];
-    if (c == ' ') return i;
-    if (c != '=') {
-      quote = c;
-      watchEquals = false;
-    } else if (watchEquals) {
-      *equals = i;
-      watchEquals = false;
-    }
-    ++i;
+  while (i < text.size()) {
+    while (i < text.size() && !TagStops[static_cast<unsigned char>(text[i])]) ++i;
+    if (i == text.size()) break;
+    const char c = text[i];
+    if (c == '<' || c == '>') return i;
+    size_t close = i + 1;
+    while (close < text.size() && text[close] != c && text[close] != '<') ++close;
+    if (close == text.size() || text[close] == '<') return FirstAngle(text, from);
+    i = close + 1;
   }
   return std::string_view::npos;
+}
+
+// The characters a scan through a tag's name, attribute names and unquoted
+// values stops at: white space, quotes and (for names) '='.
+constexpr std::array<bool, 256> NameStops = [] {
+  std::array<bool, 256> stops = WhiteSpace;
+  for (const char c : {'"', '\'', '='}) stops[static_cast<unsigned char>(c)] = true;
+  return stops;
+}();
+
+// The end of a run from `from`: the next white space outside quotes, or
+// with stopAtEquals an '=' outside quotes. Quotes protect what lies between
+// them. npos when a quote is still open at the end of the tag.
+size_t RunEnd(std::string_view tag, size_t from, bool stopAtEquals) {
+  size_t i = from;
+  while (i < tag.size()) {
+    while (i < tag.size() && !NameStops[static_cast<unsigned char>(tag[i])]) ++i;
+    if (i == tag.size()) break;
+    const char c = tag[i];
+    if (IsWhiteSpace(c) || (c == '=' && stopAtEquals)) return i;
+    if (c == '=') {
+      ++i;
+      continue;
+    }
+    const void* close = std::memchr(tag.data() + i + 1, c, tag.size() - i - 1);
+    if (!close) return std::string_view::npos;
+    i = static_cast<size_t>(static_cast<const char*>(close) - tag.data()) + 1;
+  }
+  return tag.size();
 }
 
 std::string_view StripQuotePair(std::string_view text, char quote) {
@@ -100,61 +138,116 @@ std::string_view StripQuotePair(std::string_view text, char quote) {
 
 std::string_view Unquote(std::string_view text) { return StripQuotePair(StripQuotePair(text, '"'), '\''); }
 
-// Adds the attribute "key=value" in tag[start, end) to the element. The key
-// ends at the first '=' from start on, which the scan may have found.
-bool AddAttribute(XMLElement& element, std::string_view tag, size_t start, size_t end, size_t knownEquals) {
-  const size_t equals = knownEquals != std::string_view::npos ? knownEquals : tag.find('=', start);
-  if (equals == std::string_view::npos) {
-    LogInfo("no param set (kein '=') ");
-    return false;
+// Whether an attribute value may differ from its text in the tag: it holds
+// an entity, or a control byte (among them the tabs and line breaks that
+// become spaces). Eight bytes at a time, as values are many and short.
+bool NeedsNormalising(std::string_view value) {
+  constexpr uint64_t Ones = 0x0101010101010101ull;
+  constexpr uint64_t Highs = 0x8080808080808080ull;
+  size_t i = 0;
+  for (; i + 8 <= value.size(); i += 8) {
+    uint64_t word;
+    std::memcpy(&word, value.data() + i, sizeof word);
+    const uint64_t below32 = (word - Ones * 0x20) & ~word & Highs;
+    const uint64_t ampersands = word ^ (Ones * '&');
+    const uint64_t isAmpersand = (ampersands - Ones) & ~ampersands & Highs;
+    if (below32 | isAmpersand) return true;
   }
-  if (equals >= end) {
-    LogInfo("no param set ('=' zuweit weg)");
-    return false;
+  for (; i < value.size(); ++i) {
+    if (static_cast<unsigned char>(value[i]) < 0x20 || value[i] == '&') return true;
   }
-  element.SetAttribute(Unquote(tag.substr(start, equals - start)), Unquote(tag.substr(equals + 1, end - equals - 1)));
-  return true;
+  return false;
+}
+
+// Whether an encoding name from the declaration is ISO-8859-1 or one of its
+// supersets, whose character references are single bytes.
+bool IsLatin1Encoding(std::string_view name) {
+  std::string lower(name);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower == "iso-8859-1" || lower == "iso_8859-1" || lower == "latin1" || lower == "latin-1" ||
+         lower == "windows-1252";
 }
 
 }  // namespace
 
-// The element a tag's text describes: the name up to the first separating
-// space, then one attribute per run. Only the space separates; quotes
-// protect the spaces inside them. A run starts after the last space of the
-// separator before it, so the other spaces of a wider separator stay at the
-// end of the run before. Null (with a log line) for a malformed tag.
+// The element a tag's text describes: the name up to the first white
+// space, then attributes "key=value" apart from each other by white space,
+// which may also stand around the '='. A value is quoted with " or ' or,
+// forgivingly, unquoted up to the next white space; its entities and
+// character references are decoded. Null (with a log line) for a malformed
+// tag.
 std::unique_ptr<XMLElement> XML::BuildElement(std::string_view tag) {
-  // First find the runs, so the element gets its room in one go.
+  // First find the attributes, so the element gets its room in one go.
   attributeRuns_.clear();
-  char quote = 0;
-  const size_t nameEnd = NextSeparator(tag, 0, quote);
-  size_t separator = nameEnd;
-  while (separator != std::string_view::npos) {
-    size_t start = separator + 1;
-    while (start < tag.size() && tag[start] == ' ') ++start;
-    if (start == tag.size()) break;
-    size_t equals = std::string_view::npos;
-    size_t end = NextSeparator(tag, start, quote, &equals);
-    if (end == std::string_view::npos) {
-      if (quote) break;
-      end = tag.size();
-    } else {
-      while (end + 1 < tag.size() && tag[end + 1] == ' ') ++end;
+  const size_t nameEnd = RunEnd(tag, 0, false);
+  if (nameEnd == std::string_view::npos) {
+    quoteOpenAtEnd_ = true;
+    return nullptr;
+  }
+  size_t characters = 0;
+  for (size_t at = SkipWhiteSpace(tag, nameEnd); at < tag.size(); at = SkipWhiteSpace(tag, at)) {
+    AttributeRun run{};
+    run.keyStart = at;
+    run.keyEnd = RunEnd(tag, at, true);
+    if (run.keyEnd == std::string_view::npos) {
+      quoteOpenAtEnd_ = true;
+      return nullptr;
     }
-    attributeRuns_.push_back({start, end, equals});
-    separator = end < tag.size() ? end : std::string_view::npos;
+    size_t equals = SkipWhiteSpace(tag, run.keyEnd);
+    if (equals == tag.size() || tag[equals] != '=') {
+      LogInfo(tag.find('=', at) == std::string_view::npos ? "no param set (kein '=') "
+                                                            : "no param set ('=' zuweit weg)");
+      return nullptr;
+    }
+    run.valueStart = SkipWhiteSpace(tag, equals + 1);
+    if (run.valueStart < tag.size() && (tag[run.valueStart] == '"' || tag[run.valueStart] == '\'')) {
+      const size_t close = tag.find(tag[run.valueStart], run.valueStart + 1);
+      if (close == std::string_view::npos) {
+        quoteOpenAtEnd_ = true;
+        return nullptr;
+      }
+      ++run.valueStart;
+      run.valueEnd = close;
+      at = close + 1;
+    } else {
+      run.valueEnd = RunEnd(tag, run.valueStart, false);
+      if (run.valueEnd == std::string_view::npos) {
+        quoteOpenAtEnd_ = true;
+        return nullptr;
+      }
+      at = run.valueEnd;
+    }
+    characters += run.keyEnd - run.keyStart + run.valueEnd - run.valueStart;
+    attributeRuns_.push_back(run);
   }
 
   auto element = std::make_unique<XMLElement>(std::string(tag.substr(0, nameEnd)));
-  if (!attributeRuns_.empty()) element->ReserveAttributes(attributeRuns_.size(), tag.size() - nameEnd);
+  if (!attributeRuns_.empty()) element->ReserveAttributes(attributeRuns_.size(), characters);
   for (const AttributeRun& run : attributeRuns_) {
-    if (!AddAttribute(*element, tag, run.start, run.end, run.equals)) return nullptr;
-  }
-  if (quote) {
-    LogInfo("Parse error - no closing '\"'");
-    return nullptr;
+    const std::string_view key = Unquote(tag.substr(run.keyStart, run.keyEnd - run.keyStart));
+    const std::string_view value = tag.substr(run.valueStart, run.valueEnd - run.valueStart);
+    if (!NeedsNormalising(value)) {
+      element->SetAttribute(key, value);
+    } else {
+      element->SetAttribute(key, NormalisedValue(value));
+    }
   }
   return element;
+}
+
+// As XML reads a value: a line break ("\r\n", "\r" or "\n") or tab becomes
+// one space, then entities and character references are decoded (so a
+// "&#10;" stays a line break).
+std::string_view XML::NormalisedValue(std::string_view value) {
+  spacedValue_.clear();
+  for (size_t i = 0; i < value.size(); ++i) {
+    const char c = value[i];
+    if (c == '\r' && i + 1 < value.size() && value[i + 1] == '\n') continue;
+    spacedValue_ += c == '\t' || c == '\n' || c == '\r' ? ' ' : c;
+  }
+  decodedValue_.clear();
+  AppendDecodedText(decodedValue_, spacedValue_, encoding_);
+  return decodedValue_;
 }
 
 bool XML::Parse(const char* buffer, size_t length) {
@@ -162,6 +255,7 @@ bool XML::Parse(const char* buffer, size_t length) {
   current_ = nullptr;
   parseRoots_.clear();
   pendingText_.clear();
+  encoding_ = loadedEncoding_;
   const bool parsed = ParseMarkup(std::string_view(buffer, length));
   if (parsed) {
     for (std::unique_ptr<XMLElement>& root : parseRoots_) elements_.push_back(std::move(root));
@@ -186,8 +280,17 @@ bool XML::ParseMarkup(std::string_view text) {
     const size_t tagStart = open + 1;
     size_t cursor = tagStart;
     if (tagStart < text.size() && text[tagStart] == '!') {
+      if (text.substr(tagStart).starts_with(CommentStart)) {
+        const size_t end = text.find(CommentEnd, tagStart + CommentStart.size());
+        if (end == std::string_view::npos) break;  // a comment left open at the end is ignored
+        position = end + CommentEnd.size();
+        continue;
+      }
       if (text.substr(tagStart).starts_with(CDataStart)) {
-        const size_t close = text.find(CDataEnd, tagStart + CDataStart.size());
+        // A section ends at "]]>"; without one, at its first "]]", whose tag
+        // then reports what is wrong.
+        size_t close = text.find(CDataClose, tagStart + CDataStart.size());
+        if (close == std::string_view::npos) close = text.find(CDataEnd, tagStart + CDataStart.size());
         if (close == std::string_view::npos) break;
         cursor = close + CDataEnd.size();
       } else {
@@ -197,14 +300,34 @@ bool XML::ParseMarkup(std::string_view text) {
         continue;
       }
     }
-    cursor = TagEnd(text, cursor);
+    // Most tags end at the first '>'. When a quote is left open there, the
+    // '>' may lie inside a quoted value: the tag is read again up to the
+    // '>' that ends it outside quotes, if there is such a one.
+    const size_t firstEnd = FirstAngle(text, cursor);
+    cursor = firstEnd;
     if (cursor == std::string_view::npos) break;  // a tag left open at the end is ignored
-    const std::string_view tag = text.substr(tagStart, cursor - tagStart);
+    std::string_view tag = text.substr(tagStart, cursor - tagStart);
     if (text[cursor] == '<') {
       LogInfo("Parse Error: Tag not closed %.*s", static_cast<int>(tag.size()), tag.data());
       return false;
     }
-    if (!ParseTag(tag)) {
+    quoteOpenAtEnd_ = false;
+    bool parsed = ParseTag(tag);
+    if (!parsed && quoteOpenAtEnd_) {
+      cursor = TagEnd(text, tagStart);
+      if (cursor == std::string_view::npos) break;
+      if (cursor != firstEnd) {
+        tag = text.substr(tagStart, cursor - tagStart);
+        if (text[cursor] == '<') {
+          LogInfo("Parse Error: Tag not closed %.*s", static_cast<int>(tag.size()), tag.data());
+          return false;
+        }
+        quoteOpenAtEnd_ = false;
+        parsed = ParseTag(tag);
+      }
+      if (!parsed && quoteOpenAtEnd_) LogInfo("Parse error - no closing '\"'");
+    }
+    if (!parsed) {
       LogInfo("Error parsing tag (%.*s)", static_cast<int>(tag.size()), tag.data());
       return false;
     }
@@ -219,15 +342,17 @@ bool XML::ParseTag(std::string_view tag) {
     LogInfo("XML::ParseTag empty tag");
     return false;
   }
-  if (tag.size() > 2 && tag.find("!--") != std::string_view::npos) return true;  // a comment
-
   bool declaration = false;
   if (tag.front() == '?') {
     tag = tag.size() >= 2 ? tag.substr(1, tag.size() - 2) : std::string_view();
-    if (!tag.starts_with("xml")) {
+    const std::string_view target = tag.substr(0, RunEnd(tag, 0, false));
+    if (target.empty()) {
       LogInfo("XML::ParseTag no xml signature");
       return false;
     }
+    // Processing instructions for other programs ("<?xml-stylesheet ...?>")
+    // are none of ours.
+    if (target != "xml") return true;
     declaration = true;
   }
   const bool closing = tag.starts_with('/');
@@ -274,6 +399,7 @@ bool XML::PlaceElement(std::unique_ptr<XMLElement>& element, TagKind kind) {
       const auto [name, value] = element->AttributeAt(i);
       header_->SetAttribute(name, value);
     }
+    if (IsLatin1Encoding(element->GetAttribute("encoding"))) encoding_ = TextEncoding::Latin1;
     return true;
   }
   // Spaces around the text are not part of it.
@@ -285,19 +411,19 @@ bool XML::PlaceElement(std::unique_ptr<XMLElement>& element, TagKind kind) {
   }
   if (kind == TagKind::Empty) {
     // Text before an empty child is kept too: "one<b/>two" is "onetwo".
-    if (!current_->IsCData() && !text.empty()) current_->AppendText(text, true);
+    if (!current_->IsCData() && !text.empty()) current_->AppendText(text, true, encoding_);
     current_->AddChild(std::move(element));
   } else if (kind == TagKind::Closing) {
     if (element->GetName() != current_->GetName()) {
       LogInfo("mismatching closed tag! (%s != %s)", current_->GetName().c_str(), element->GetName().c_str());
       return false;
     }
-    if (!current_->IsCData() && !text.empty()) current_->AppendText(text, true);
+    if (!current_->IsCData() && !text.empty()) current_->AppendText(text, true, encoding_);
     current_ = current_->GetParent();
   } else {
     // Text before a child joins the text already there; each run is
     // decoded once, as it arrives.
-    if (!text.empty()) current_->AppendText(text, true);
+    if (!text.empty()) current_->AppendText(text, true, encoding_);
     current_ = current_->AddChild(std::move(element));
   }
   return true;

@@ -78,11 +78,23 @@ INSTANTIATE_TEST_SUITE_P(
     Table, ParseCases,
     testing::Values(
         ParseCase{"quoted values keep their spaces", "<a x=\"1 2\" y='3'/>", true, "a[x=1 2][y=3]", {}},
-        ParseCase{"a wider separator leaves spaces on the value before",
-                  "<a x=\"1\"  y=2   z='3'/>", true, "a[x=\"1\" ][y=2  ][z=3]", {}},
+        ParseCase{"a wider separator is one separator", "<a x=\"1\"  y=2   z='3'/>", true, "a[x=1][y=2][z=3]", {}},
+        ParseCase{"line breaks and tabs separate too", "<a\n\tx=\"1\"\r\n  y='2'\n/>", true, "a[x=1][y=2]", {}},
+        ParseCase{"white space before a closing tag's end", "<svg></svg\n>", true, "svg", {}},
+        ParseCase{"white space around =", "<a x = \"1\" y\t=\n'2'/>", true, "a[x=1][y=2]", {}},
+        ParseCase{"line breaks and tabs in a value become spaces",
+                  "<a x=\"1\r\n2\t3\n4\r5\" y=\"&#10;\"/>", true, "a[x=1 2 3 4 5][y=\n]", {}},
+        ParseCase{"a quoted value holds >", "<a x=\"1 > 0\" y='>'>t</a>", true, "a[x=1 > 0][y=>]\"t\"", {}},
         ParseCase{"a space before the slash", "<a x=\"1\" />", true, "a[x=1]", {}},
         ParseCase{"a repeated attribute overwrites", "<a x=\"1\" y=\"2\" x=\"3\"/>", true, "a[x=3][y=2]", {}},
-        ParseCase{"attribute values are not decoded", "<a x=\"&lt;\"/>", true, "a[x=&lt;]", {}},
+        ParseCase{"attribute values decode one level", "<a x=\"&lt;&amp;lt;&#65;&#x42;\"/>", true, "a[x=<&lt;AB]", {}},
+        ParseCase{"character references are UTF-8", "<a>&#233;&#x20AC;&#128512;</a>", true,
+                  "a\"\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\"", {}},
+        ParseCase{"in an ISO-8859-1 document they are bytes",
+                  "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a x=\"&#xe9;\">&#233;&#x20AC;</a>", true,
+                  "?[version=1.0][encoding=ISO-8859-1] a[x=\xE9]\"\xE9?\"", {}},
+        ParseCase{"references to no character vanish", "<a>1&#0;&#xD800;&#x110000;&#x;&#;&#12a;&#X41;2</a>", true,
+                  "a\"12\"", {}},
         ParseCase{"entities decode one level", "<a>x &amp;lt; y</a>", true, "a\"x &lt; y\"", {}},
         ParseCase{"entity names ignore case", "<a>&Lt;&AMP;&gT;&Apos;&quot;</a>", true, "a\"<&>'\"\"", {}},
         ParseCase{"unknown entities vanish", "<a>a&nbsp;b&x;c</a>", true, "a\"abc\"", {}},
@@ -96,20 +108,27 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"control bytes between tags are dropped", "<a>\tx\ny\r\n</a>", true, "a\"xy\"", {}},
         ParseCase{"8-bit letters are text", "<a>L\xE4nge \xDC</a>", true, "a\"L\xE4nge \xDC\"", {}},
         ParseCase{"CDATA keeps < and >", "<a><![CDATA[<x>]]></a>", true, "aC\"<x>\"", {}},
+        ParseCase{"CDATA ends at ]]>", "<a><![CDATA[x]] <y>]]></a>", true, "aC\"x]] <y>\"", {}},
         ParseCase{"text after CDATA is ignored", "<a><![CDATA[x]]> y </a>", true, "aC\"x\"", {}},
         ParseCase{"nested elements", "<a><b><c/></b><d/></a>", true, "a{b{c},d}", {}},
         ParseCase{"every top-level element is kept", "<a></a><b/>", true, "a b", {}},
         ParseCase{"a DOCTYPE with an internal subset is skipped",
                   "<!DOCTYPE a [ <!ENTITY e \"v\"> <!ELEMENT a ANY> ]><a>t</a>", true, "a\"t\"", {}},
-        ParseCase{"a comment ends at its first >", "<a><!-- x > y --></a>", true, "a\"y -->\"", {}},
+        ParseCase{"a comment ends at -->", "<a><!-- x > y -->t<!---->u</a>", true, "a\"tu\"", {}},
+        ParseCase{"!-- inside a tag is no comment", "<a x=\"!--\"><b y='<!--'/></a>", false, "",
+                  {"Parse Error: Tag not closed b y='\n"}},
+        ParseCase{"!-- in a value", "<a x=\"!--\"/>", true, "a[x=!--]", {}},
+        ParseCase{"a comment left open at the end is ignored", "<a/><!-- x", true, "a", {}},
         ParseCase{"a stray ] in a comment does not hide what follows", "<a><!-- ] --><b/></a>", true,
                   "a{b}", {}},
         ParseCase{"the declaration fills the header",
                   "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<a/>", true,
                   "?[version=1.0][encoding=ISO-8859-1] a", {}},
         ParseCase{"a tag left open at the end is ignored", "<a>x<b", true, "a", {}},
-        ParseCase{"a question-mark tag needs the xml signature", "<?php x?><a/>", false, "",
-                  {"XML::ParseTag no xml signature\n", "Error parsing tag (?php x?)\n"}},
+        ParseCase{"other processing instructions are skipped", "<?xml-stylesheet href=\"s.css\"?><?php x?><a/>",
+                  true, "a", {}},
+        ParseCase{"a question-mark tag needs a target", "<? x?><a/>", false, "",
+                  {"XML::ParseTag no xml signature\n", "Error parsing tag (? x?)\n"}},
         ParseCase{"a closing tag must match", "<a><b></a>", false, "",
                   {"mismatching closed tag! (b != a)\n", "Error parsing tag (/a)\n"}},
         ParseCase{"an empty tag", "<a><></a>", false, "",
@@ -191,6 +210,10 @@ TEST(XMLTest, Utf16FileLoadsLikeItsEightBitForm) {
   ASSERT_TRUE(fromNarrow.Load(dir.MakeFile("narrow.xml", narrow)));
   EXPECT_EQ(Dump(fromWide), Dump(fromNarrow));
   EXPECT_EQ(Dump(fromNarrow), "?[version=1.0] Config[Name=L\xE4nge]{Item[Price=5?]\"x?y\"}");
+  // Its character references are 8-bit as well.
+  XML references(false);
+  ASSERT_TRUE(references.Load(dir.MakeFile("references.xml", Utf16LeWithMark(u"<a>&#233;&#x20AC;</a>"))));
+  EXPECT_EQ(Dump(references), "a\"\xE9?\"");
 }
 
 TEST(XMLTest, FindElementStartsWithItselfThenGoesDepthFirst) {
