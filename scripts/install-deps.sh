@@ -7,7 +7,10 @@ set -euo pipefail
 
 run_packages=(cmake make g++ pkg-config libsdl2-dev libx11-dev libsdl2-mixer-dev libpng-dev zlib1g-dev libgl-dev libegl-dev)
 # xvfb: the platform's X11 tests start an X server of their own.
-test_packages=(googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev libpugixml-dev xvfb)
+# imagemagick, python3-pil: imaging/fixtures/make-fixtures.sh writes and
+# checks the image fixtures with them.
+test_packages=(googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev libpugixml-dev xvfb
+  imagemagick python3-pil)
 
 packages=("${run_packages[@]}")
 if [ "${1:-run}" = "test" ]; then
