@@ -22,10 +22,11 @@ using Lines = std::vector<std::string>;
 using Indices = std::vector<std::vector<int>>;
 
 // A bitmap put together field by field: the file header, an information
-// header of headerSize bytes (at least the 40 standard ones), then masks or
-// palette, a gap, and the pixel data.
+// header of headerSize bytes (the 40 standard ones, then `headerTail`, then
+// zeros), then masks or palette, a gap, and the pixel data.
 struct BmpFile {
   uint32_t headerSize = 40;
+  Bytes headerTail;
   int32_t width = 3;
   int32_t height = 2;
   uint16_t bits = 8;
@@ -38,7 +39,7 @@ struct BmpFile {
 
   std::string Build() const {
     Bytes info = test::Concat({Le32({headerSize, uint32_t(width), uint32_t(height)}), Le16({1, bits}),
-                               Le32({compression, 0, 0, 0, coloursUsed, 0})});
+                               Le32({compression, 0, 0, 0, coloursUsed, 0}), headerTail});
     if (headerSize > info.size()) info.resize(headerSize);
     const auto pixelsAt = static_cast<uint32_t>(14 + info.size() + afterHeader.size() + gap.size());
     const uint32_t offset = pixelOffset < 0 ? pixelsAt : uint32_t(pixelOffset);
@@ -77,6 +78,7 @@ struct FixtureCase {
   const char* file;
   ImageFormat format;
   test::Picture picture;
+  test::Picture alphas = {};  // checked when given
 };
 void PrintTo(const FixtureCase& c, std::ostream* out) { *out << c.file; }
 
@@ -90,11 +92,23 @@ TEST_P(BmpFixtureTest, LoadsThePicture) {
   ASSERT_NE(image, nullptr);
   EXPECT_EQ(image->GetFormat(), c.format);
   EXPECT_EQ(test::ColoursOf(*image), c.picture);
+  if (!c.alphas.empty()) EXPECT_EQ(test::AlphasOf(*image), c.alphas);
 }
 
-// bmp24_v5 and bmp4_v5 have 124-byte headers; bmp4_rle4 names 6 colours used.
+// bmp24_v5 and bmp4_v5 have 124-byte headers; bmp4_rle4 names 6 colours used;
+// the *_os2 files have OS/2's 12-byte header.
+const test::Picture kBarsAlpha = test::AlphaRows({0, 51, 102, 153, 204});
 INSTANTIATE_TEST_SUITE_P(Fixtures, BmpFixtureTest,
                          ::testing::Values(FixtureCase{"bmp/bmp24_v5.bmp", IF_R8G8B8, test::Bars()},
+                                           FixtureCase{"bmp/bmp32_v5_alpha.bmp", IF_A8R8G8B8, test::Bars(), kBarsAlpha},
+                                           FixtureCase{"bmp/bmp32_rgba_masks.bmp", IF_A8R8G8B8, test::Bars(),
+                                                       kBarsAlpha},
+                                           FixtureCase{"bmp/bmp16_argb4444.bmp", IF_A8R8G8B8, test::Bars(),
+                                                       kBarsAlpha},
+                                           FixtureCase{"bmp/bmp24_os2.bmp", IF_R8G8B8, test::Bars()},
+                                           FixtureCase{"bmp/bmp8_os2.bmp", IF_P8, test::Grey()},
+                                           FixtureCase{"bmp/bmp4_os2.bmp", IF_P4, test::Bars()},
+                                           FixtureCase{"bmp/bmp1_os2.bmp", IF_P1, test::Mono()},
                                            FixtureCase{"bmp/bmp4_v5.bmp", IF_P4, test::Bars()},
                                            FixtureCase{"bmp/bmp8_rle8.bmp", IF_P8, test::Bars()},
                                            FixtureCase{"bmp/bmp4_rle4.bmp", IF_P4, test::Bars()},
@@ -185,14 +199,105 @@ TEST_F(BmpTest, SixteenBitsLoadAsX1R5G5B5) {
   EXPECT_EQ(test::RowsOf(*from555), std::vector<Bytes>{pixels});
 }
 
+struct MaskCase {
+  const char* name;
+  uint32_t headerSize;
+  uint16_t bits;
+  uint32_t compression;
+  Bytes masks;   // inside the header from byte 40, or behind a 40-byte one
+  Bytes pixels;  // one row of two pixels
+  ImageFormat format;
+  Bytes loaded;  // the row as loaded
+};
+void PrintTo(const MaskCase& c, std::ostream* out) { *out << c.name; }
+
+class BmpMaskTest : public BmpTest, public ::testing::WithParamInterface<MaskCase> {};
+
+// Bit fields say where each channel lies; alpha is kept when there is an
+// alpha mask. Layouts of the formats themselves load as they are stored.
+TEST_P(BmpMaskTest, ChannelsComeFromTheirMasks) {
+  const MaskCase& c = GetParam();
+  const bool inHeader = c.headerSize > 40;
+  std::unique_ptr<ImageData> image = LoadBytes(BmpFile{.headerSize = c.headerSize,
+                                                       .headerTail = inHeader ? c.masks : Bytes{},
+                                                       .width = 2,
+                                                       .height = 1,
+                                                       .bits = c.bits,
+                                                       .compression = c.compression,
+                                                       .afterHeader = inHeader ? Bytes{} : c.masks,
+                                                       .pixels = c.pixels}
+                                                   .Build());
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->GetFormat(), c.format);
+  EXPECT_EQ(test::RowsOf(*image), std::vector<Bytes>{c.loaded});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Masks, BmpMaskTest,
+    ::testing::Values(
+        MaskCase{"rgba_in_the_top_bytes_v3", 56, 32, 3, Le32({0xFF000000, 0xFF0000, 0xFF00, 0xFF}),
+                 Le32({0x11223344, 0xFF000080}), IF_A8R8G8B8, Le32({0x44112233, 0x80FF0000})},
+        MaskCase{"rgba_in_the_top_bytes_v5", 124, 32, 3, Le32({0xFF000000, 0xFF0000, 0xFF00, 0xFF}),
+                 Le32({0x11223344, 0x0000FF00}), IF_A8R8G8B8, Le32({0x44112233, 0x000000FF})},
+        MaskCase{"bgr_behind_a_40_byte_header", 40, 32, 3, Le32({0xFF00, 0xFF0000, 0xFF000000}),
+                 Le32({0x11223344, 0xFF000000}), IF_X8R8G8B8, Le32({0xFF332211, 0xFF0000FF})},
+        MaskCase{"alpha_bit_fields_behind_a_40_byte_header", 40, 32, 6,
+                 Le32({0xFF000000, 0xFF0000, 0xFF00, 0xFF}), Le32({0x11223344, 0}), IF_A8R8G8B8,
+                 Le32({0x44112233, 0})},
+        MaskCase{"argb_kept_as_stored", 108, 32, 3, Le32({0xFF0000, 0xFF00, 0xFF, 0xFF000000}),
+                 Le32({0x11223344, 0x80FFFFFF}), IF_A8R8G8B8, Le32({0x11223344, 0x80FFFFFF})},
+        MaskCase{"xrgb_kept_as_stored", 108, 32, 3, Le32({0xFF0000, 0xFF00, 0xFF, 0}), Le32({0x11223344, 0x80FFFFFF}),
+                 IF_X8R8G8B8, Le32({0x11223344, 0x80FFFFFF})},
+        MaskCase{"masks_without_bit_fields_are_no_part", 124, 32, 0, Le32({0xFF000000, 0xFF0000, 0xFF00, 0xFF}),
+                 Le32({0x11223344, 0x80FFFFFF}), IF_X8R8G8B8, Le32({0x11223344, 0x80FFFFFF})},
+        MaskCase{"zero_masks_mean_the_plain_layout", 56, 32, 3, Le32({0, 0, 0, 0}), Le32({0x11223344, 0x80FFFFFF}),
+                 IF_X8R8G8B8, Le32({0x11223344, 0x80FFFFFF})},
+        MaskCase{"ten_bits_keep_their_top_eight", 56, 32, 3, Le32({0x3FF00000, 0xFFC00, 0x3FF, 0xC0000000}),
+                 Le32({0xFFF003FF, 0x500803FC}), IF_A8R8G8B8, Le32({0xFFFF00FF, 0x554080FF})},
+        MaskCase{"argb4444", 124, 16, 3, Le32({0xF00, 0xF0, 0xF, 0xF000}), Le16({0x8F31, 0xF0F0}), IF_A8R8G8B8,
+                 Le32({0x88FF3311, 0xFF00FF00})},
+        MaskCase{"argb1555", 124, 16, 3, Le32({0x7C00, 0x3E0, 0x1F, 0x8000}), Le16({0xFC00, 0x001F}), IF_A8R8G8B8,
+                 Le32({0xFFFF0000, 0x000000FF})},
+        MaskCase{"xrgb4444", 40, 16, 3, Le32({0xF00, 0xF0, 0xF}), Le16({0xF31, 0xF0F0}), IF_X8R8G8B8,
+                 Le32({0xFFFF3311, 0xFF00FF00})}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(BmpTest, UnsupportedDepthsAndHeadersAreRefusedWithALogLine) {
   test::ViewerListener viewer;
   EXPECT_EQ(LoadBytes(BmpFile{.bits = 2}.Build()), nullptr);
   EXPECT_EQ(LoadBytes(BmpFile{.bits = 64}.Build()), nullptr);
-  EXPECT_EQ(LoadBytes(BmpFile{.headerSize = 12}.Build()), nullptr);
+  EXPECT_EQ(LoadBytes(BmpFile{.headerSize = 16}.Build()), nullptr);
   EXPECT_EQ(viewer.Lines(), (Lines{"CFormatBMP::Load  biBitCount 2 not supported yet.\n\n",
                                    "CFormatBMP::Load  biBitCount 64 not supported yet.\n\n",
-                                   "CFormatBMP::Load  biSize 12 not supported.\n\n"}));
+                                   "CFormatBMP::Load  biSize 16 not supported.\n\n"}));
+}
+
+// OS/2 bitmap of 3 x 2 pixels at `bits`: the 12-byte header (16-bit sides),
+// then `rest` (palette entries of blue, green, red, and pixels).
+std::string Os2File(uint16_t bits, const Bytes& rest, uint32_t pixelOffset = 0) {
+  return test::AsText(test::Concat({{'B', 'M'}, Le32({uint32_t(26 + rest.size()), 0, pixelOffset, 12}),
+                                    Le16({3, 2, 1, bits}), rest}));
+}
+
+// OS/2 files: 3-byte palette entries, rows bottom-up, the pixel offset
+// honoured; pixels the file cannot hold are refused before allocating.
+TEST_F(BmpTest, Os2FilesHaveThreeBytePaletteEntries) {
+  const Bytes palette = {0, 0, 255, 255, 0, 0};  // red, blue
+  std::unique_ptr<ImageData> image = LoadBytes(Os2File(1, test::Concat({palette, {0xA0, 0, 0, 0, 0x40, 0, 0, 0}})));
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->GetFormat(), IF_P1);
+  using test::kBlue, test::kRed;
+  EXPECT_EQ(test::ColoursOf(*image), (test::Picture{{kRed, kBlue, kRed}, {kBlue, kRed, kBlue}}));
+
+  std::unique_ptr<ImageData> behindAGap =
+      LoadBytes(Os2File(24, test::Concat({Bytes(4, 9), Bytes(12, 0x11), Bytes(12, 0x22)}), 30));
+  ASSERT_NE(behindAGap, nullptr);
+  EXPECT_EQ(test::RowsOf(*behindAGap), (std::vector<Bytes>{Bytes(9, 0x22), Bytes(9, 0x11)}));
+
+  test::ViewerListener viewer;
+  EXPECT_EQ(LoadBytes(Os2File(24, Bytes(20, 1))), nullptr);
+  EXPECT_EQ(viewer.Lines(),
+            test::ErrorLine(directory.PathOf("picture.bmp"), "3 x 2 pixels need at least 21 bytes, the file holds 20"));
 }
 
 struct HugeCase {
@@ -267,6 +372,24 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"8192 x 8192 at 32 bits in 70 bytes",
                     BmpFile{.width = 8192, .height = 8192, .bits = 32, .pixels = Bytes(16, 7)},
                     "8192 x 8192 pixels need at least 268435456 bytes, the file holds 16"},
+        RefusedCase{"8192 x 8192 with alpha bit fields in 5 KB",
+                    BmpFile{.headerSize = 124,
+                            .headerTail = Le32({0xFF000000, 0xFF0000, 0xFF00, 0xFF}),
+                            .width = 8192,
+                            .height = 8192,
+                            .bits = 32,
+                            .compression = 3,
+                            .pixels = Bytes(5000, 7)},
+                    "8192 x 8192 pixels need at least 268435456 bytes, the file holds 5000"},
+        RefusedCase{"8192 x 8192 of 4-4-4-4 bit fields in 5 KB",
+                    BmpFile{.headerSize = 124,
+                            .headerTail = Le32({0xF00, 0xF0, 0xF, 0xF000}),
+                            .width = 8192,
+                            .height = 8192,
+                            .bits = 16,
+                            .compression = 3,
+                            .pixels = Bytes(5000, 7)},
+                    "8192 x 8192 pixels need at least 134217728 bytes, the file holds 5000"},
         RefusedCase{"one row above the budget, top-down", BmpFile{.width = 8192, .height = -8193, .bits = 1},
                     "8192 x 8193 pixels is too large a picture (at most 67108864 pixels)"},
         RefusedCase{"run-length, one row above the budget",

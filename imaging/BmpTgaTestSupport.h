@@ -48,6 +48,22 @@ inline Picture Mono() {
           {K, K, K, K, K, W, K}};
 }
 
+// The 7 x 5 grey ramp 48 * y + 8 * x + 3 of the grey fixtures.
+inline Picture Grey() {
+  Picture picture(5);
+  for (uint32_t y = 0; y < 5; ++y) {
+    for (uint32_t x = 0; x < 7; ++x) picture[y].push_back((48 * y + 8 * x + 3) * 0x010101);
+  }
+  return picture;
+}
+
+// A 7 x 5 picture of one alpha value per row.
+inline Picture AlphaRows(std::vector<uint32_t> rowAlphas) {
+  Picture picture;
+  for (uint32_t alpha : rowAlphas) picture.emplace_back(7, alpha);
+  return picture;
+}
+
 // The palette index of pixel (x, y) of a palette image.
 inline int IndexAt(const ImageData& image, int x, int y) {
   const uint8_t byte = *image.GetPixelAddress(x, y);
@@ -72,6 +88,15 @@ inline Picture ColoursOf(const ImageData& image) {
   Picture picture(static_cast<size_t>(image.GetHeight()));
   for (int y = 0; y < image.GetHeight(); ++y) {
     for (int x = 0; x < image.GetWidth(); ++x) picture[static_cast<size_t>(y)].push_back(ColourAt(image, x, y));
+  }
+  return picture;
+}
+
+// The alpha of every pixel, 0 to 255.
+inline Picture AlphasOf(const ImageData& image) {
+  Picture picture(static_cast<size_t>(image.GetHeight()));
+  for (int y = 0; y < image.GetHeight(); ++y) {
+    for (int x = 0; x < image.GetWidth(); ++x) picture[static_cast<size_t>(y)].push_back(image.GetPixel(x, y) >> 24);
   }
   return picture;
 }

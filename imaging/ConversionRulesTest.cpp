@@ -73,7 +73,7 @@ TEST(TemporaryPaletteTest, TheTargetPaletteIsNotTouched) {
   EXPECT_EQ(p8.GetPalette()->GetRed(1), 0);
 }
 
-TEST(TopRowsRuleTest, P4AndP1IgnoreXAndYAndRepeatRowZeroBelowTheSource) {
+TEST(TopRowsRuleTest, SubBytePalettesIgnoreXAndYAndRepeatRowZeroBelowTheSource) {
   ImageData p4 = Filled(3, 2, IF_P4, {Bytes{0x12, 0x30}, Bytes{0x45, 0x60}});
   ImageData p8 = Untouched(3, 3, IF_P8);
   ASSERT_TRUE(p4.ConvertInto(&p8, false, 0, 2, 1, 0, 3));
@@ -83,6 +83,11 @@ TEST(TopRowsRuleTest, P4AndP1IgnoreXAndYAndRepeatRowZeroBelowTheSource) {
   ImageData wide = Untouched(9, 2, IF_P8);
   ASSERT_TRUE(p1.ConvertInto(&wide, false, 0, 5, 0, 0, 2));
   EXPECT_EQ(test::AllBytes(wide), (Bytes{1, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 1}));
+
+  ImageData p2 = Filled(5, 2, IF_P2, {Bytes{0x1B, 0x80}, Bytes{0xE4, 0x40}});
+  ImageData fromP2 = Untouched(5, 3, IF_P8);
+  ASSERT_TRUE(p2.ConvertInto(&fromP2, false, 0, 3, 1, 0, 3));
+  EXPECT_EQ(test::AllBytes(fromP2), (Bytes{0, 1, 2, 3, 2, 3, 2, 1, 0, 1, 0, 1, 2, 3, 2}));
 }
 
 TEST(ClippingTest, ARectangleReachingPastTheSourceIsClippedToIt) {

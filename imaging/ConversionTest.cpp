@@ -69,9 +69,10 @@ TEST_P(ConversionTableTest, WritesTheExpectedTargetRow) {
 }
 
 // Palette sources: P8 indices 0, 1, 2; P4 indices 1, 0, 2 (bytes 0x10, 0x20);
-// P1 indices 1, 0, 1 (byte 0xA0).
+// P2 indices 2, 1, 0, 1 (byte 0x91); P1 indices 1, 0, 1 (byte 0xA0).
 const Bytes kP8{0, 1, 2};
 const Bytes kP4{0x10, 0x20};
+const Bytes kP2{0x91};
 const Bytes kP1{0xA0};
 
 INSTANTIATE_TEST_SUITE_P(
@@ -94,12 +95,27 @@ INSTANTIATE_TEST_SUITE_P(
                        Bytes{0x08, 0x80, 0xFF, 0x30, 0x20, 0x10, 0x18, 0x10, 0x08}},
         ConversionCase{"P4_X8", IF_P4, 3, kP4, IF_X8R8G8B8, Key::Either, kKey,
                        Le32({0xFFFF8008, 0xFF102030, 0xFF081018})},
+        ConversionCase{"P4_A8R8G8B8", IF_P4, 3, kP4, IF_A8R8G8B8, Key::Either, kKey,
+                       Le32({0xFFFF8008, 0xFF102030, 0xFF081018})},
+        ConversionCase{"P2_P8", IF_P2, 4, kP2, IF_P8, Key::Either, kKey, Bytes{2, 1, 0, 1}},
+        ConversionCase{"P2_X1", IF_P2, 4, kP2, IF_X1R5G5B5, Key::Either, kKey,
+                       Le16({0x0443, 0x7E01, 0x0886, 0x7E01})},
+        ConversionCase{"P2_565", IF_P2, 4, kP2, IF_R5G6B5, Key::Either, kKey,
+                       Le16({0x0883, 0xFC01, 0x1106, 0xFC01})},
+        ConversionCase{"P2_RGB", IF_P2, 4, kP2, IF_R8G8B8, Key::Either, kKey,
+                       Bytes{0x18, 0x10, 0x08, 0x08, 0x80, 0xFF, 0x30, 0x20, 0x10, 0x08, 0x80, 0xFF}},
+        ConversionCase{"P2_X8", IF_P2, 4, kP2, IF_X8R8G8B8, Key::Either, kKey,
+                       Le32({0xFF081018, 0xFFFF8008, 0xFF102030, 0xFFFF8008})},
+        ConversionCase{"P2_A8R8G8B8", IF_P2, 4, kP2, IF_A8R8G8B8, Key::Either, kKey,
+                       Le32({0xFF081018, 0xFFFF8008, 0xFF102030, 0xFFFF8008})},
         ConversionCase{"P1_P8", IF_P1, 3, kP1, IF_P8, Key::Either, kKey, Bytes{1, 0, 1}},
         ConversionCase{"P1_X1", IF_P1, 3, kP1, IF_X1R5G5B5, Key::Either, kKey, Le16({0x7E01, 0x0886, 0x7E01})},
         ConversionCase{"P1_565", IF_P1, 3, kP1, IF_R5G6B5, Key::Either, kKey, Le16({0xFC01, 0x1106, 0xFC01})},
         ConversionCase{"P1_RGB", IF_P1, 3, kP1, IF_R8G8B8, Key::Either, kKey,
                        Bytes{0x08, 0x80, 0xFF, 0x30, 0x20, 0x10, 0x08, 0x80, 0xFF}},
         ConversionCase{"P1_X8", IF_P1, 3, kP1, IF_X8R8G8B8, Key::Either, kKey,
+                       Le32({0xFFFF8008, 0xFF102030, 0xFFFF8008})},
+        ConversionCase{"P1_A8R8G8B8", IF_P1, 3, kP1, IF_A8R8G8B8, Key::Either, kKey,
                        Le32({0xFFFF8008, 0xFF102030, 0xFFFF8008})}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -122,6 +138,15 @@ INSTANTIATE_TEST_SUITE_P(
                                      Le16({0, 0, 0, 0xFC21, 0x1106})},
                       ConversionCase{"A1_565_zeroKey", IF_A1R5G5B5, 5, kA1, IF_R5G6B5, Key::Off, 0,
                                      Le16({0, 0x0883, 0, 0xFC21, 0x1106})},
+                      ConversionCase{"A1_RGB", IF_A1R5G5B5, 5, kA1, IF_R8G8B8, Key::Either, kKey,
+                                     Bytes{0x18, 0x10, 0x08, 0x18, 0x10, 0x08, 0x08, 0x83, 0xFF, 0x08, 0x83, 0xFF, 0x31,
+                                           0x20, 0x10}},
+                      ConversionCase{"A1_X8", IF_A1R5G5B5, 5, kA1, IF_X8R8G8B8, Key::Either, kKey,
+                                     Le32({0xFF081018, 0xFF081018, 0xFFFF8308, 0xFFFF8308, 0xFF102031})},
+                      ConversionCase{"A1_A8R8G8B8_noKey", IF_A1R5G5B5, 5, kA1, IF_A8R8G8B8, Key::Off, kKey,
+                                     Le32({0x00081018, 0xFF081018, 0x00FF8308, 0xFFFF8308, 0xFF102031})},
+                      ConversionCase{"A1_A8R8G8B8_key", IF_A1R5G5B5, 5, kA1, IF_A8R8G8B8, Key::On, kKey,
+                                     Le32({0x00081018, 0x00081018, 0x00FF8308, 0xFFFF8308, 0xFF102031})},
                       ConversionCase{"X1_A1_noKey", IF_X1R5G5B5, 4, kX1, IF_A1R5G5B5, Key::Off, kKey,
                                      Le16({0x8443, 0x8443, 0xFE01, 0x8886})},
                       ConversionCase{"X1_A1_key", IF_X1R5G5B5, 4, kX1, IF_A1R5G5B5, Key::On, kKey,
@@ -259,13 +284,13 @@ INSTANTIATE_TEST_SUITE_P(
         MissingCase{IF_P8, IF_P4, false, "ImageData::ConvertInto missing conversion code from 1 to 11\n"},
         MissingCase{IF_R5G6B5, IF_R8G8B8, false, "ImageData::ConvertInto missing conversion code from 4 to 5\n"},
         MissingCase{IF_R5G6B5, IF_R5G6B5, true, "ImageData::ConvertInto missing conversion code from 4 to 4\n"},
-        MissingCase{IF_A1R5G5B5, IF_A8R8G8B8, false, "ImageData::ConvertInto missing conversion code from 2 to 7\n"},
+        MissingCase{IF_A1R5G5B5, IF_A4R4G4B4, false, "ImageData::ConvertInto missing conversion code from 2 to 9\n"},
         MissingCase{IF_A4R4G4B4, IF_A8R8G8B8, false, "ImageData::ConvertInto missing conversion code from 9 to 7\n"},
         MissingCase{IF_A4R4G4B4, IF_A4R4G4B4, true, "ImageData::ConvertInto missing conversion code from 9 to 9\n"},
         MissingCase{IF_A8, IF_P8, false, "ImageData::ConvertInto missing conversion code from 8 to 1\n"},
         MissingCase{IF_P4, IF_P4, true, "ImageData::ConvertInto missing conversion code from 11 to 11\n"},
-        MissingCase{IF_P4, IF_A8R8G8B8, false, "ImageData::ConvertInto missing conversion code from 11 to 7\n"},
-        MissingCase{IF_P2, IF_P8, false, "ImageData::ConvertInto missing conversion code from 13 to 1\n"},
+        MissingCase{IF_P4, IF_A8, false, "ImageData::ConvertInto missing conversion code from 11 to 8\n"},
+        MissingCase{IF_P2, IF_P2, true, "ImageData::ConvertInto missing conversion code from 13 to 13\n"},
         MissingCase{IF_P8, IF_P1, false, "ImageData::ConvertInto missing conversion code from 1 to 12\n"}));
 
 }  // namespace

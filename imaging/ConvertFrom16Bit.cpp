@@ -13,6 +13,12 @@ uint32_t ClearKey555(uint32_t p, const ConversionJob& job) { return IsKey555(p, 
 uint32_t A1To565(uint32_t p, const ConversionJob& job) {
   return (!(p & kBit15) || IsKey555(p, job)) ? 0 : Rgb555To565(p);
 }
+// The colour expanded; transparent pixels, and key pixels with a key, keep
+// their colour with alpha 0.
+uint32_t A1ToArgb(uint32_t p, const ConversionJob& job) {
+  const bool opaque = (p & kBit15) != 0 && !(job.useKey && IsKey555(p, job));
+  return Expand555(p) | (opaque ? kOpaque : 0);
+}
 
 // X1R5G5B5 sources.
 uint32_t X1ToA1(uint32_t p, const ConversionJob& job) { return (job.useKey && IsKey555(p, job)) ? p : p | kBit15; }
@@ -47,6 +53,9 @@ constexpr ConversionEntry kTable[] = {
     {IF_A1R5G5B5, IF_A1R5G5B5, Map<Px16, Px16, RekeyA1>},
     {IF_A1R5G5B5, IF_X1R5G5B5, Map<Px16, Px16, ClearKey555>},
     {IF_A1R5G5B5, IF_R5G6B5, Map<Px16, Px16, A1To565>},
+    {IF_A1R5G5B5, IF_R8G8B8, Map<Px16, Px24, X1ToRgb>},
+    {IF_A1R5G5B5, IF_X8R8G8B8, Map<Px16, Px32, X1ToArgb>},
+    {IF_A1R5G5B5, IF_A8R8G8B8, Map<Px16, Px32, A1ToArgb>},
     {IF_X1R5G5B5, IF_A1R5G5B5, Map<Px16, Px16, X1ToA1>},
     {IF_X1R5G5B5, IF_X1R5G5B5, Map<Px16, Px16, ClearKey555>},
     {IF_X1R5G5B5, IF_R5G6B5, Map<Px16, Px16, X1To565>},

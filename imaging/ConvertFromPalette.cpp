@@ -1,4 +1,4 @@
-// Conversions from the palette formats P8, P4 and P1. The job's colour table
+// Conversions from the palette formats P8, P4, P2 and P1. The job's colour table
 // is the temporary palette (already limited to the source's entry count).
 #include "imaging/PixelRows.h"
 
@@ -28,11 +28,19 @@ constexpr ConversionEntry kTable[] = {
     {IF_P4, IF_R5G6B5, Map<Px4, Px16, Colour565>},
     {IF_P4, IF_R8G8B8, Map<Px4, Px24, Colour>},
     {IF_P4, IF_X8R8G8B8, Map<Px4, Px32, OpaqueColour>},
+    {IF_P4, IF_A8R8G8B8, Map<Px4, Px32, OpaqueColour>},
+    {IF_P2, IF_P8, Map<Px2, Px8, Same>},
+    {IF_P2, IF_X1R5G5B5, Map<Px2, Px16, Colour555>},
+    {IF_P2, IF_R5G6B5, Map<Px2, Px16, Colour565>},
+    {IF_P2, IF_R8G8B8, Map<Px2, Px24, Colour>},
+    {IF_P2, IF_X8R8G8B8, Map<Px2, Px32, OpaqueColour>},
+    {IF_P2, IF_A8R8G8B8, Map<Px2, Px32, OpaqueColour>},
     {IF_P1, IF_P8, Map<Px1, Px8, Same>},
     {IF_P1, IF_X1R5G5B5, Map<Px1, Px16, Colour555>},
     {IF_P1, IF_R5G6B5, Map<Px1, Px16, Colour565>},
     {IF_P1, IF_R8G8B8, Map<Px1, Px24, Colour>},
     {IF_P1, IF_X8R8G8B8, Map<Px1, Px32, OpaqueColour>},
+    {IF_P1, IF_A8R8G8B8, Map<Px1, Px32, OpaqueColour>},
 };
 
 }  // namespace

@@ -1,9 +1,9 @@
 #pragma once
 // Windows bitmap files ("BMP Image", "*.bmp"): 1, 4, 8, 16, 24 and 32 bits
-// per pixel, uncompressed, run-length (RLE8, RLE4) or with bit fields.
-// Loading honours the information header's size (40, 108 or 124 bytes) and
-// the offset of the pixel data; saving writes a 40-byte header, rows
-// bottom-up.
+// per pixel, uncompressed, run-length (RLE8, RLE4) or with bit fields, and
+// OS/2 bitmaps (12-byte header, 3-byte palette entries). Loading honours the
+// information header's size (12, or 40 and more) and the offset of the pixel
+// data; saving writes a 40-byte header, rows bottom-up.
 #include <memory>
 #include <string>
 
@@ -21,7 +21,9 @@ class CFormatBMP : public CFormat {
   std::string GetName() override { return "BMP Image"; }
   std::string GetPattern() override { return "*.bmp"; }
   // One sequence holding one frame. 16-bit files load as IF_X1R5G5B5 (5-6-5
-  // bit fields are converted), 32-bit ones as IF_X8R8G8B8. Refused (logged):
+  // bit fields are converted), 32-bit ones as IF_X8R8G8B8; bit fields of any
+  // other layout are decoded to IF_X8R8G8B8, or to IF_A8R8G8B8 when the file
+  // has an alpha mask (standard 8-8-8-8 ones load as they are). Refused (logged):
   // a picture above kMaxPicturePixels, a file that cannot hold the pixel rows
   // it declares (the last row's padding may be missing), and run-length data
   // that ends before the last pixel without an end-of-bitmap code.

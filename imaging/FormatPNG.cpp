@@ -16,7 +16,9 @@ namespace corvane {
 namespace {
 
 constexpr size_t kSignatureBytes = 8;
-constexpr png_uint_32 kMaxSide = 16384;
+// Any side the format allows: pictures are limited by their pixel count
+// (WithinPictureBudget), so a long strip loads as well as a square.
+constexpr png_uint_32 kMaxSide = PNG_UINT_31_MAX;
 // Deflate never expands its input more than about 1032 times: a header that
 // promises more pixel data than that is refused before anything is allocated.
 constexpr uint64_t kMaxInflateRatio = 1032;

@@ -15,8 +15,9 @@ class CFormatPNG : public CFormat {
   bool CanSave(const ImageData* /*image*/) override { return false; }
   std::string GetName() override { return "PNG Image"; }
   std::string GetPattern() override { return "*.png"; }
-  // A corrupt or truncated file, one of more than 16384 pixels a side, or one
-  // above kMaxPicturePixels, is a failed load (logged).
+  // A corrupt or truncated file, or one above kMaxPicturePixels in all
+  // (logged as "too large"; any side within that count is fine), is a failed
+  // load (logged).
   std::unique_ptr<LoadResult> Load(const std::string& path) override;
   bool SaveAnimation(const std::string& /*path*/, const LoadResult* /*result*/) override { return false; }
   bool Save(const std::string& /*path*/, const ImageData* /*image*/, const ImageData* /*alpha*/) override {

@@ -1,8 +1,8 @@
 #pragma once
 // Truevision TGA files ("TGA Image", "*.tga"): colour-mapped, true-colour and
 // grey images of 8, 15/16, 24 and 32 bits per pixel, stored plainly or
-// run-length encoded, bottom-up or top-down. Saving writes uncompressed
-// bottom-up files.
+// run-length encoded, bottom-up or top-down, rows left to right or right to
+// left. Saving writes uncompressed bottom-up files.
 #include <memory>
 #include <string>
 
@@ -21,8 +21,10 @@ class CFormatTGA : public CFormat {
   std::string GetName() override { return "TGA Image"; }
   std::string GetPattern() override { return "*.tga"; }
   // One sequence holding one frame: 8 bits load as IF_P8 (with the colour
-  // map, or a grey ramp), 15 and 16 as IF_X1R5G5B5, 24 as IF_R8G8B8, 32 as
-  // IF_A8R8G8B8. Pixel bytes are kept as stored. Refused (logged): a picture
+  // map, or a grey ramp), 15 and 16 as IF_X1R5G5B5 (IF_A1R5G5B5 when the
+  // descriptor names one attribute bit), 24 as IF_R8G8B8, 32 as IF_A8R8G8B8;
+  // 16-bit grey (grey and alpha bytes) as IF_A8R8G8B8 greys with their alpha.
+  // Other pixel bytes are kept as stored. Refused (logged): a picture
   // above kMaxPicturePixels, a file that cannot hold the pixels it declares,
   // and run-length data that ends before the last pixel.
   std::unique_ptr<LoadResult> Load(const std::string& path) override;

@@ -30,6 +30,7 @@ uint32_t WorkPaletteEntries(ImageFormat source) {
   switch (source) {
     case IF_P8: return 256;
     case IF_P4: return 16;
+    case IF_P2: return 4;
     case IF_P1: return 2;
     default: return 0;
   }
@@ -54,8 +55,9 @@ void FillColorTable(const Palette& work, uint32_t (&colors)[256]) {
   for (uint32_t i = 0; i < count; ++i, rgb += 3) colors[i] = uint32_t{rgb[0]} << 16 | uint32_t{rgb[1]} << 8 | rgb[2];
 }
 
-// P4 and P1 sources ignore x and y and read rows from the top.
-bool ReadsRowsFromTop(ImageFormat source) { return source == IF_P4 || source == IF_P1; }
+// Sub-byte sources (P4, P2, P1) ignore x and y and read rows from the top:
+// their pixels need not start on a byte.
+bool ReadsRowsFromTop(ImageFormat source) { return source == IF_P4 || source == IF_P2 || source == IF_P1; }
 
 // Applies w, h of 0 (full size) and clips the rectangle to a source of
 // width x height. A top-read source starts at (0, 0) and repeats row 0

@@ -40,8 +40,8 @@ class ImageData {
   // Converts the w x h rectangle at (x, y) into `target`, from its row 0 and
   // column 0; w, h of 0 mean full width and height. The rectangle is clipped
   // to the source and to the target's width and height, so nothing outside
-  // either buffer is ever touched; a negative x or y is refused. IF_P4 and
-  // IF_P1 sources ignore x and y (target row r comes from source row r, or
+  // either buffer is ever touched; a negative x or y is refused. IF_P4,
+  // IF_P2 and IF_P1 sources ignore x and y (target row r comes from source row r, or
   // from row 0 beyond the source height). Unsupported pairs log and fail
   // without writing.
   bool ConvertInto(ImageData* target, bool useColorKey, uint32_t colorKey, int x = 0, int y = 0, int w = 0,

@@ -87,6 +87,9 @@ struct Px32Rgb {
 struct Px4 {
   static uint32_t Load(const uint8_t* row, int c) { return (row[c >> 1] >> ((c & 1) ? 0 : 4)) & 0xF; }
 };
+struct Px2 {
+  static uint32_t Load(const uint8_t* row, int c) { return (row[c >> 2] >> (6 - 2 * (c & 3))) & 3; }
+};
 struct Px1 {
   static uint32_t Load(const uint8_t* row, int c) { return (row[c >> 3] >> (7 - (c & 7))) & 1; }
 };

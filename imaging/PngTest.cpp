@@ -6,6 +6,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -110,6 +111,22 @@ TEST(PngTest, InterlacedImagesAreReadWhole) {
   EXPECT_EQ(test::AllBytes(*image), expected);
 }
 
+// Pictures are limited by their pixel count, not by a side: strips of 20000
+// pixels either way load whole.
+TEST(PngTest, LongStripsLoadWithEveryPixel) {
+  CFormatPNG png;
+  Bytes ramp;
+  for (int i = 0; i < 20000; ++i) ramp.push_back(uint8_t(7 * i % 256));
+  for (const auto& [name, width, height] : {std::tuple{"wide.png", 20000, 1}, std::tuple{"tall.png", 1, 20000}}) {
+    const auto image = png.LoadImage(FixturePath(name));
+    ASSERT_NE(image, nullptr) << name;
+    EXPECT_EQ(image->GetFormat(), IF_P8);
+    EXPECT_EQ(image->GetWidth(), width);
+    EXPECT_EQ(image->GetHeight(), height);
+    EXPECT_EQ(test::AllBytes(*image), ramp) << name;
+  }
+}
+
 TEST(PngTest, LoadImageGivesTheColourImageOnly) {
   CFormatPNG png;
   const auto image = png.LoadImage(FixturePath("rgba.png"));
@@ -179,7 +196,8 @@ TEST(PngTest, CorruptFilesAndHugeSidesFailWithALogLine) {
     std::string name, contents, logged;
   };
   for (const Case& c : {Case{"crc", badCrc, ""}, Case{"signature", notPng, "is not a PNG file"},
-                        Case{"wide", WithSides(100000, 1), ""}, Case{"tall", WithSides(1, 16385), ""},
+                        Case{"side_beyond_31_bits", WithSides(0x80000000u, 1), "PNG unsigned integer out of range"},
+                        Case{"tall_with_data_for_2x2", WithSides(1, 16385), "Not enough image data"},
                         Case{"promise", WithSides(8192, 8192), "more pixels than the file can hold"},
                         Case{"ok", WithSides(2, 2), ""}}) {
     test::ViewerListener viewer;
@@ -201,7 +219,8 @@ TEST(PngTest, CorruptFilesAndHugeSidesFailWithALogLine) {
 TEST(PngTest, PicturesAboveTheBudgetAreRefusedWithALogLine) {
   CFormatPNG png;
   test::TestDirectory dir;
-  for (const auto& [width, height] : {std::pair{8193u, 8192u}, std::pair{8192u, 8193u}, std::pair{16384u, 16384u}}) {
+  for (const auto& [width, height] : {std::pair{8193u, 8192u}, std::pair{8192u, 8193u}, std::pair{16384u, 16384u},
+                                      std::pair{67108865u, 1u}, std::pair{1u, 67108865u}}) {
     test::ViewerListener viewer;
     const std::string path = dir.MakeFile("big.png", WithSides(width, height));
     EXPECT_EQ(png.Load(path), nullptr) << width << " x " << height;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -10,7 +11,10 @@ namespace {
 
 constexpr uint8_t kColourMapPresent = 1;
 constexpr uint8_t kRunLengthTypes[] = {9, 10, 11};
+constexpr uint8_t kGreyTypes[] = {3, 11};
+constexpr uint8_t kRightToLeft = 0x10;
 constexpr uint8_t kTopDown = 0x20;
+constexpr uint8_t kAttributeBits = 0x0F;
 constexpr uint8_t kRepeatedPacket = 0x80;
 constexpr int64_t kMaxPacketPixels = 128;
 
@@ -43,11 +47,25 @@ TgaHeader ReadHeader(ImageFileBytes& file) {
   return header;
 }
 
-ImageFormat FormatOfDepth(uint8_t bits) {
-  switch (bits) {
+bool IsGrey(uint8_t imageType) {
+  for (uint8_t type : kGreyTypes) {
+    if (imageType == type) return true;
+  }
+  return false;
+}
+
+// 16-bit grey pixels are a grey byte and an alpha byte.
+bool IsGreyAlpha(const TgaHeader& header) { return header.bitsPerPixel == 16 && IsGrey(header.imageType); }
+
+// The format the pixels are read in, as stored (grey with alpha in 2-byte
+// pixels of a 16-bit format, expanded later). 16-bit colours keep their top
+// bit as alpha when the descriptor names one attribute bit.
+ImageFormat FormatOf(const TgaHeader& header) {
+  switch (header.bitsPerPixel) {
     case 8: return IF_P8;
-    case 15:
-    case 16: return IF_X1R5G5B5;
+    case 15: return IF_X1R5G5B5;
+    case 16:
+      return !IsGreyAlpha(header) && (header.descriptor & kAttributeBits) == 1 ? IF_A1R5G5B5 : IF_X1R5G5B5;
     case 24: return IF_R8G8B8;
     case 32: return IF_A8R8G8B8;
     default: return IF_NONE;
@@ -89,6 +107,34 @@ bool IsRunLength(uint8_t imageType) {
     if (imageType == type) return true;
   }
   return false;
+}
+
+// Rows stored from their right end are turned round.
+void MirrorRows(ImageData& image) {
+  const int width = image.GetWidth();
+  const auto pixelBytes = static_cast<size_t>(image.GetBytesPerPixel());
+  for (int y = 0; y < image.GetHeight(); ++y) {
+    uint8_t* line = image.GetLine(y);
+    for (int left = 0, right = width - 1; left < right; ++left, --right) {
+      std::swap_ranges(line + left * pixelBytes, line + (left + 1) * pixelBytes, line + right * pixelBytes);
+    }
+  }
+}
+
+// Pixels of a grey byte and an alpha byte become grey colours with that
+// alpha. Null when the new picture cannot be made.
+std::unique_ptr<ImageData> ExpandGreyAlpha(const ImageData& stored) {
+  auto expanded = std::make_unique<ImageData>();
+  if (!expanded->CreateData(stored.GetWidth(), stored.GetHeight(), IF_A8R8G8B8)) return nullptr;
+  for (int y = 0; y < stored.GetHeight(); ++y) {
+    const uint8_t* in = stored.GetLine(y);
+    uint8_t* out = expanded->GetLine(y);
+    for (int x = 0; x < stored.GetWidth(); ++x, in += 2, out += 4) {
+      out[0] = out[1] = out[2] = in[0];
+      out[3] = in[1];
+    }
+  }
+  return expanded;
 }
 
 // The fewest bytes run-length data for the pixels can take: packets of at most
@@ -133,7 +179,7 @@ std::unique_ptr<LoadResult> CFormatTGA::Load(const std::string& path) {
   ImageFileBytes file;
   if (!file.Load(path)) return nullptr;
   const TgaHeader header = ReadHeader(file);
-  const ImageFormat format = FormatOfDepth(header.bitsPerPixel);
+  const ImageFormat format = FormatOf(header);
   if (format == IF_NONE) return nullptr;
   const bool hasColourMap = header.colourMapType == kColourMapPresent;
   const uint64_t colourMapBytes = hasColourMap ? uint64_t{header.colourMapLength} * ColourMapEntryBytes(header) : 0;
@@ -163,6 +209,11 @@ std::unique_ptr<LoadResult> CFormatTGA::Load(const std::string& path) {
     }
   } else {
     ReadRawRows(file, *image, topDown, 0);
+  }
+  if ((header.descriptor & kRightToLeft) != 0) MirrorRows(*image);
+  if (IsGreyAlpha(header)) {
+    image = ExpandGreyAlpha(*image);
+    if (!image) return nullptr;
   }
   return SingleImageResult(std::move(image));
 }

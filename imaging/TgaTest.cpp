@@ -40,10 +40,17 @@ struct TgaHeader {
   }
 };
 
-test::Picture Grey() {
+// The grey picture with alpha of the 16-bit grey fixtures: alpha
+// 255 - 30 * x - 5 * y, but row 2 grey 100 with alpha 200 throughout.
+test::Picture GreyOfGreyAlpha() {
+  test::Picture picture = test::Grey();
+  picture[2].assign(7, 100 * 0x010101);
+  return picture;
+}
+test::Picture AlphaOfGreyAlpha() {
   test::Picture picture(5);
   for (uint32_t y = 0; y < 5; ++y) {
-    for (uint32_t x = 0; x < 7; ++x) picture[y].push_back((48 * y + 8 * x + 3) * 0x010101);
+    for (uint32_t x = 0; x < 7; ++x) picture[y].push_back(y == 2 ? 200 : 255 - 30 * x - 5 * y);
   }
   return picture;
 }
@@ -62,6 +69,7 @@ struct FixtureCase {
   const char* file;
   ImageFormat format;
   test::Picture picture;
+  test::Picture alphas = {};  // checked when given
 };
 void PrintTo(const FixtureCase& c, std::ostream* out) { *out << c.file; }
 
@@ -74,24 +82,26 @@ TEST_P(TgaFixtureTest, LoadsThePicture) {
   ASSERT_NE(image, nullptr);
   EXPECT_EQ(image->GetFormat(), c.format);
   EXPECT_EQ(test::ColoursOf(*image), c.picture);
+  if (!c.alphas.empty()) EXPECT_EQ(test::AlphasOf(*image), c.alphas);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, TgaFixtureTest,
                          ::testing::Values(FixtureCase{"tga/tga16.tga", IF_X1R5G5B5, test::Bars()},
                                            FixtureCase{"tga/tga24.tga", IF_R8G8B8, test::Bars()},
                                            FixtureCase{"tga/tga24_rle_topdown.tga", IF_R8G8B8, test::Bars()},
-                                           FixtureCase{"tga/tga32.tga", IF_A8R8G8B8, test::Bars()},
+                                           FixtureCase{"tga/tga32.tga", IF_A8R8G8B8, test::Bars(),
+                                                       test::AlphaRows({0, 51, 102, 153, 204})},
                                            FixtureCase{"tga/tga8_colormap.tga", IF_P8, test::Bars()},
                                            FixtureCase{"tga/tga8_colormap_rle.tga", IF_P8, test::Bars()},
-                                           FixtureCase{"tga/tga8_grey.tga", IF_P8, Grey()}));
-
-TEST_F(TgaTest, ThirtyTwoBitFixtureKeepsItsAlpha) {
-  std::unique_ptr<ImageData> image = test::LoadOne(tga, test::FixturePath("tga/tga32.tga"));
-  ASSERT_NE(image, nullptr);
-  for (int y = 0; y < 5; ++y) {
-    for (int x = 0; x < 7; ++x) EXPECT_EQ(image->GetPixel(x, y) >> 24, uint32_t(51 * y)) << x << "," << y;
-  }
-}
+                                           FixtureCase{"tga/tga8_grey.tga", IF_P8, test::Grey()},
+                                           FixtureCase{"tga/tga24_right_to_left.tga", IF_R8G8B8, test::Bars()},
+                                           FixtureCase{"tga/tga24_top_right.tga", IF_R8G8B8, test::Bars()},
+                                           FixtureCase{"tga/tga16_alpha.tga", IF_A1R5G5B5, test::Bars(),
+                                                       test::AlphaRows({255, 0, 255, 0, 255})},
+                                           FixtureCase{"tga/tga16_grey_alpha.tga", IF_A8R8G8B8, GreyOfGreyAlpha(),
+                                                       AlphaOfGreyAlpha()},
+                                           FixtureCase{"tga/tga16_grey_alpha_rle.tga", IF_A8R8G8B8,
+                                                       GreyOfGreyAlpha(), AlphaOfGreyAlpha()}));
 
 TEST_F(TgaTest, CanLoadTakesTheFooterOrTheName) {
   const std::string footer = std::string(8, '\0') + "TRUEVISION-XFILE" + ".";
@@ -104,14 +114,7 @@ TEST_F(TgaTest, CanLoadTakesTheFooterOrTheName) {
   EXPECT_EQ(tga.Load(directory.PathOf("missing.tga")), nullptr);
 }
 
-TEST_F(TgaTest, FifteenAndSixteenBitsLoadAsX1R5G5B5) {
-  for (uint8_t bits : {15, 16}) {
-    std::unique_ptr<ImageData> image =
-        LoadBytes(test::Concat({TgaHeader{.width = 2, .height = 1, .bits = bits}.Build(), Le16({0x7C00, 0x83E0})}));
-    ASSERT_NE(image, nullptr);
-    EXPECT_EQ(image->GetFormat(), IF_X1R5G5B5);
-    EXPECT_EQ(test::RowsOf(*image), Rows{Le16({0x7C00, 0x83E0})});
-  }
+TEST_F(TgaTest, OtherDepthsAreRefused) {
   EXPECT_EQ(LoadBytes(test::Concat({TgaHeader{.bits = 12}.Build(), Bytes(8, 1)})), nullptr);
 }
 
@@ -212,6 +215,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"run-length data ends inside a literal packet", RunLength(8, {0x02, 1, 2}), kRunLengthCut},
         RefusedCase{"run-length data ends before a packet's pixel", RunLength(16, {0x81, 0x34, 0x12, 0x81, 0x78}),
                     kRunLengthCut},
+        RefusedCase{"grey and alpha a byte short",
+                    test::Concat({TgaHeader{.imageType = 3, .bits = 16, .descriptor = 8}.Build(), Bytes(7, 1)}),
+                    "2 x 2 pixels need at least 8 bytes, the file holds 7"},
         RefusedCase{"largest", TgaHeader{.width = 65535, .height = 65535, .bits = 32}.Build(),
                     "65535 x 65535 pixels is too large a picture (at most 67108864 pixels)"}));
 
@@ -260,7 +266,53 @@ INSTANTIATE_TEST_SUITE_P(
                 32,
                 0,
                 {0x81, 1, 2, 3, 4, 0x81, 5, 6, 7, 8},
-                {{5, 6, 7, 8, 5, 6, 7, 8}, {1, 2, 3, 4, 1, 2, 3, 4}}}));
+                {{5, 6, 7, 8, 5, 6, 7, 8}, {1, 2, 3, 4, 1, 2, 3, 4}}},
+        RleCase{"right to left", 11, 8, 0x10, {0x01, 1, 2, 0x81, 3}, {{3, 3}, {2, 1}}},
+        RleCase{"right to left, top-down", 11, 8, 0x30, {0x02, 1, 2, 3, 0x00, 4}, {{2, 1}, {4, 3}}},
+        RleCase{"sixteen bits of grey and alpha",
+                11,
+                16,
+                8,
+                {0x81, 0x40, 0xFF, 0x01, 0x80, 0x00, 0x10, 0x20},
+                {{0x80, 0x80, 0x80, 0x00, 0x10, 0x10, 0x10, 0x20}, {0x40, 0x40, 0x40, 0xFF, 0x40, 0x40, 0x40, 0xFF}}}));
+
+struct SixteenBitCase {
+  const char* name;
+  uint8_t imageType;
+  uint8_t bits;
+  uint8_t descriptor;
+  ImageFormat format;
+  Rows rows;  // the one row of 0x7C00, 0x83E0 as loaded
+};
+void PrintTo(const SixteenBitCase& c, std::ostream* out) { *out << c.name; }
+
+class TgaSixteenBitTest : public TgaTest, public ::testing::WithParamInterface<SixteenBitCase> {};
+
+// Two-byte pixels: 5-5-5 colours whose top bit is alpha only when the
+// descriptor names one attribute bit, or grey with alpha in grey images.
+TEST_P(TgaSixteenBitTest, LoadsWhatTheHeaderSays) {
+  const SixteenBitCase& c = GetParam();
+  std::unique_ptr<ImageData> image = LoadBytes(test::Concat(
+      {TgaHeader{.imageType = c.imageType, .width = 2, .height = 1, .bits = c.bits, .descriptor = c.descriptor}
+           .Build(),
+       Le16({0x7C00, 0x83E0})}));
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->GetFormat(), c.format);
+  EXPECT_EQ(test::RowsOf(*image), c.rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Depths, TgaSixteenBitTest,
+    ::testing::Values(
+        SixteenBitCase{"fifteen_bits", 2, 15, 0, IF_X1R5G5B5, Rows{Le16({0x7C00, 0x83E0})}},
+        SixteenBitCase{"sixteen_bits", 2, 16, 0, IF_X1R5G5B5, Rows{Le16({0x7C00, 0x83E0})}},
+        SixteenBitCase{"one_attribute_bit", 2, 16, 1, IF_A1R5G5B5, Rows{Le16({0x7C00, 0x83E0})}},
+        SixteenBitCase{"fifteen_bits_name_no_alpha", 2, 15, 1, IF_X1R5G5B5, Rows{Le16({0x7C00, 0x83E0})}},
+        SixteenBitCase{"one_attribute_bit_right_to_left", 2, 16, 0x11, IF_A1R5G5B5, Rows{Le16({0x83E0, 0x7C00})}},
+        SixteenBitCase{"grey_and_alpha", 3, 16, 8, IF_A8R8G8B8, Rows{{0, 0, 0, 0x7C, 0xE0, 0xE0, 0xE0, 0x83}}},
+        SixteenBitCase{"grey_and_alpha_without_attribute_bits", 3, 16, 0, IF_A8R8G8B8,
+                       Rows{{0, 0, 0, 0x7C, 0xE0, 0xE0, 0xE0, 0x83}}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct RoundTripCase {
   ImageFormat format;
