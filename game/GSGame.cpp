@@ -24,7 +24,8 @@ constexpr uint32_t GameOverColour = 0xFFE05050;
 constexpr uint32_t FinishedColour = 0xFFF0D040;
 constexpr uint32_t HintColour = 0xFFC0C0C0;
 constexpr uint32_t WarningColour = 0xFFFF6040;
-constexpr float EndingBannerY = 130, EndingScoreY = 265, HintY = 310;
+// Between the formations above and the shields below.
+constexpr float EndingBannerY = 215, EndingScoreY = 255, HintY = 285;
 // The ship without cannons blinks: this long shown, this long faint.
 constexpr float BlinkSeconds = 0.15f;
 constexpr float FaintAlpha = 70;

@@ -63,8 +63,8 @@ TEST(GameOverPlayTest, TheShipGoesUpTheGameIsOverAndTheMenuShowsTheScore) {
   ASSERT_FALSE(over.empty());
   ASSERT_FALSE(menu.empty());
   // "game over" in red letters across the middle, the score under it.
-  EXPECT_GT(CountPixels(over, Reddish, 200, 115, 440, 145), 300);
-  EXPECT_GT(Lit(over, 160, 250, 480, 280), 300);
+  EXPECT_GT(CountPixels(over, Reddish, 200, 200, 440, 230), 300);
+  EXPECT_GT(Lit(over, 160, 243, 480, 268), 300);
   // The menu's table: its heading and the one entry at the right.
   EXPECT_GT(Lit(menu, 440, 155, 640, 175), 50) << "Best scores";
   EXPECT_GT(Lit(menu, 440, 185, 640, 200), 50) << "the entry";
