@@ -35,6 +35,11 @@ void AutopilotKeys::DecideFrame() {
   }
   answeredMenu_ = menu;
   if (auto* game = dynamic_cast<GSGame*>(top)) {
+    // The game is over: back to the menu, which the autopilot then quits.
+    if (game->GetEnding() != GSGame::Ending::None) {
+      pressed_.insert(key::Enter);
+      return;
+    }
     const PilotKeys keys = pilot_.Decide(game->GetWorld(), game->Wave(), game->BannerTimer() > 0);
     if (keys.left) held_.insert(key::Left);
     if (keys.right) held_.insert(key::Right);

@@ -2,9 +2,9 @@
 // The autopilot at the keys: it looks at the state on top of the stack at
 // the first key question of a frame and answers the whole frame from what
 // it decided then. In the play state it holds Left, Right and Space and
-// presses N as the autopilot decides; on each menu it presses one key,
-// C the first time (start the game) and Escape afterwards (the game is
-// over: quit).
+// presses N as the autopilot decides, and Enter once the game has ended;
+// on each menu it presses one key, C the first time (start the game) and
+// Escape afterwards (the game is over: quit).
 #include <set>
 
 #include "game/Autopilot.h"

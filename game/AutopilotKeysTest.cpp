@@ -109,9 +109,11 @@ TEST_F(AutopilotKeysTest, SkipsTheWaveItIsToldOnceItsBannerIsGone) {
   ASSERT_EQ(Play().Wave(), 2);
   Frame(GSGame::BannerSeconds);
   EXPECT_EQ(Play().Wave(), 2);
-  Frame(0.02f);
-  EXPECT_EQ(Play().Wave(), 3);
-  EXPECT_EQ(events.Take(), std::vector<PostedEvent>{ChangeState("GSMenu")});  // there is no wave 3
+  Frame(0.02f);  // there is no wave 3: the game is over
+  EXPECT_EQ(Play().GetEnding(), GSGame::Ending::Finished);
+  EXPECT_TRUE(events.Take().empty());
+  Frame(0.02f);  // and the autopilot leaves it
+  EXPECT_EQ(events.Take(), std::vector<PostedEvent>{ChangeState("GSMenu")});
 }
 
 }  // namespace

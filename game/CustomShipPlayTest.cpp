@@ -15,16 +15,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace corvane::test;
 
-// A content directory of its own (the asset project, definitions and
-// levels), without ships, so that what the game saves stays there.
-fs::path ContentCopy(const fs::path& directory) {
-  const fs::path content = directory / "content";
-  fs::create_directory(content);
-  fs::copy(fs::path(STACKRAID_CONTENT) / "data", content / "data", fs::copy_options::recursive);
-  fs::copy_file(fs::path(STACKRAID_CONTENT) / "Stackraid.assetproject", content / "Stackraid.assetproject");
-  return content;
-}
-
 // The ship's colour under the blocks' shading: red 255 and green 50 leave
 // red well above green, and no blue at all.
 bool ShipColoured(uint32_t rgb) {
@@ -39,7 +29,7 @@ bool Yellow(uint32_t rgb) { return (rgb >> 16 & 0xFF) >= 150 && (rgb >> 8 & 0xFF
 TEST(CustomShipPlayTest, BuiltWithTheMouseChosenAndFlownInWaveOne) {
   ViewerListener viewer;
   const fs::path program = PlayingDirectory(STACKRAID_PROGRAM, viewer);
-  const fs::path content = ContentCopy(viewer.Directory());
+  const fs::path content = ContentCopy(STACKRAID_CONTENT, viewer.Directory());
   // The grid's cell (c, r) has its middle at (108 + 16c, 184 + 16r). The
   // ship: a bar of nine blocks along row 4, a mast of two above its middle
   // and a cannon on top, in red 255 and green 50.

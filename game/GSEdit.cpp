@@ -6,12 +6,17 @@
 #include "base/Log.h"
 #include "game/GameContext.h"
 #include "game/ObjectTypes.h"
+#include "render/common/IRenderer2d.h"
+#include "text/Strings.h"
 
 namespace stackraid {
 
 namespace {
 constexpr float EditedCopyShift = 200;
 constexpr float CellSize = 6;
+constexpr int HelpX = 20;
+constexpr uint32_t HelpColour = 0xFFFFFFFF;
+constexpr uint32_t KeysColour = 0xFFC0C0C0;
 }  // namespace
 
 corvane::GameState* GSEdit::Clone() {
@@ -101,6 +106,22 @@ void GSEdit::Render(corvane::IRenderer2d* renderer) {
               0, editedColour);
     ++index;
   }
+  DrawHelp(*renderer);
+}
+
+void GSEdit::DrawHelp(corvane::IRenderer2d& renderer) const {
+  corvane::CBasicFont* font = Game().Font("GUI");
+  renderer.DrawText(font, HelpX, 20, ("Type: " + typeName_).c_str(), HelpColour);
+  // Numbered from 0, as the frame rows written to the log number them.
+  const std::string block =
+      offsets_.empty() ? std::string("No blocks")
+                       : corvane::Format("Block %d (of 0-%d), moved %d, %d", selected_,
+                                         static_cast<int>(offsets_.size()) - 1, offsets_[selected_].dx,
+                                         offsets_[selected_].dy);
+  renderer.DrawText(font, HelpX, 40, block.c_str(), HelpColour);
+  renderer.DrawText(font, HelpX, 420, "1 / 2: next / previous block    arrows: move it a cell", KeysColour);
+  renderer.DrawText(font, HelpX, 440, "D: write the moved blocks' frame rows to the log", KeysColour);
+  renderer.DrawText(font, HelpX, 460, "+ / -: next / previous type    Esc: back to the menu", KeysColour);
 }
 
 }  // namespace stackraid

@@ -30,6 +30,8 @@ class GSEdit : public corvane::GameState {
   void NextType();
   void PreviousType();
   void ShowType(const std::string& name);
+  // The type's name, the selected block's number and offset, and the keys.
+  void DrawHelp(corvane::IRenderer2d& renderer) const;
   void WriteFrameRows() const;
 
   std::string typeName_;

@@ -9,6 +9,8 @@
 #include "game/CustomShipBlocks.h"
 #include "game/CustomShipFiles.h"
 #include "game/GameContext.h"
+#include "game/HighScores.h"
+#include "game/LetterText.h"
 #include "game/ObjectTypes.h"
 #include "text/FormatString.h"
 #include "text/Strings.h"
@@ -18,7 +20,15 @@ namespace stackraid {
 namespace {
 constexpr uint32_t BannerColour = 0xFF9FAECF;
 constexpr uint32_t DigitColour = 0xFFC0C0C0;
-constexpr float LetterSpacing = 25;
+constexpr uint32_t GameOverColour = 0xFFE05050;
+constexpr uint32_t FinishedColour = 0xFFF0D040;
+constexpr uint32_t HintColour = 0xFFC0C0C0;
+constexpr uint32_t WarningColour = 0xFFFF6040;
+// Between the formations above and the shields below.
+constexpr float EndingBannerY = 215, EndingScoreY = 255, HintY = 285;
+// The ship without cannons blinks: this long shown, this long faint.
+constexpr float BlinkSeconds = 0.15f;
+constexpr float FaintAlpha = 70;
 constexpr float PlayerLeft = 40, PlayerRight = 600;
 
 void BackToMenu() { corvane::CEventQueue::Instance().PostEvent("App.ChangeState", "GSMenu"); }
@@ -42,8 +52,11 @@ void GSGame::Init() {
   collisionHold_ = 0;
   fireCooldown_ = 0;
   wave_ = 1;
+  ending_ = Ending::None;
+  highScorePlace_ = -1;
   world_.LoadLevel(wave_);
   SetUpPlayer();
+  hadPlayer_ = world_.player != nullptr;
   StartWave();
 }
 
@@ -110,10 +123,10 @@ bool GSGame::AdvanceWave(bool clearWorld) {
     world_.ClearWorld();
   }
   if (!world_.LoadLevel(wave_)) {
-    corvane::LogInfo("GSGame: no level %d, back to the menu", wave_);
-    delete player;
-    world_.player = nullptr;
-    BackToMenu();
+    // Every wave is cleared: the ship stays for the closing banner.
+    --wave_;
+    if (player) world_.AddObject(player);
+    EndGame(Ending::Finished);
     return false;
   }
   PlaySound("Level.Done", 5);
@@ -125,12 +138,21 @@ bool GSGame::AdvanceWave(bool clearWorld) {
   return true;
 }
 
+void GSGame::EndGame(Ending ending) {
+  ending_ = ending;
+  corvane::LogInfo("GSGame: %s, score %d, wave %d", ending == Ending::GameOver ? "game over" : "every wave cleared",
+                   score_, wave_);
+  HighScores table = HighScores::Load();
+  highScorePlace_ = table.Add(score_, wave_);
+  if (highScorePlace_ >= 0) table.Save();
+}
+
 void GSGame::Update(float dt) {
-  if (KeyPressed(key::Escape)) {
+  if (KeyPressed(key::Escape) || (ending_ != Ending::None && (KeyPressed(key::Enter) || KeyPressed(key::KeypadEnter)))) {
     BackToMenu();
     return;
   }
-  if (KeyPressed(key::N)) {
+  if (KeyPressed(key::N) && ending_ != Ending::Finished) {
     if (world_.player && !AdvanceWave(true)) return;
     StartWave();
     HoldForBanner();
@@ -149,6 +171,7 @@ void GSGame::Update(float dt) {
     world_.StepPhysics();
     stepAccumulator_ -= World::StepSeconds;
   }
+  if (hadPlayer_ && !world_.player && ending_ == Ending::None) EndGame(Ending::GameOver);
   world_.UpdateFrame(dt);
   if (GameObject* player = world_.player) {
     if (player->GetX() < PlayerLeft) player->SetX(PlayerLeft);
@@ -161,7 +184,7 @@ void GSGame::Update(float dt) {
     collisionHold_ = 0;
   }
   if (bannerTimer_ > 0) return;
-  if (world_.WaveCleared()) {
+  if (world_.WaveCleared() && ending_ != Ending::Finished) {
     if (!AdvanceWave(false)) return;
     StartWave();
     HoldForBanner();
@@ -185,11 +208,14 @@ void GSGame::EndBanner() {
 void GSGame::ControlPlayer(float dt) {
   GameObject* player = world_.player;
   if (!player) return;
+  player->alpha = 255;
   if (player->cannons.empty() && noCannonTimer_ > 0) {
     noCannonTimer_ -= dt;
     if (noCannonTimer_ <= 0) {
       world_.Explode(*player);
       player->dead = true;
+    } else if (std::fmod(noCannonTimer_, 2 * BlinkSeconds) < BlinkSeconds) {
+      player->alpha = FaintAlpha;
     }
   }
   player->acceleration = {};
@@ -203,18 +229,34 @@ void GSGame::ControlPlayer(float dt) {
 
 void GSGame::Render(corvane::IRenderer2d* renderer) {
   world_.DrawWorld(*renderer, Game());
-  DrawDigits(*renderer, (corvane::FormatString("%01:6%") % score_).Str(), 15);
+  DrawLetterText(*renderer, Game(), (corvane::FormatString("%01:6%") % score_).Str(), 15, 20, DigitColour);
   const std::string wave = (corvane::FormatString("%1%") % wave_).Str();
-  DrawDigits(*renderer, wave, 625 - LetterSpacing * static_cast<float>(wave.size() - 1));
+  DrawLetterText(*renderer, Game(), wave, 625 - LetterSpacing * static_cast<float>(wave.size() - 1), 20, DigitColour);
+  DrawNoCannonWarning(*renderer);
+  if (ending_ != Ending::None) DrawEnding(*renderer);
 }
 
-void GSGame::DrawDigits(corvane::IRenderer2d& renderer, const std::string& digits, float x) const {
-  for (size_t i = 0; i < digits.size(); ++i) {
-    GameObject* digit = Game().Types().SpawnObject(corvane::Format("letter%d", digits[i] - '0'), DigitColour, 0);
-    digit->MoveTo(x + LetterSpacing * static_cast<float>(i), 20);
-    DrawObject(renderer, Game(), *digit);
-    delete digit;
+void GSGame::DrawNoCannonWarning(corvane::IRenderer2d& renderer) const {
+  const GameObject* player = world_.player;
+  if (!player || !player->cannons.empty() || noCannonTimer_ <= 0) return;
+  const std::string text = corvane::Format("No cannons left: %.1f s", static_cast<double>(noCannonTimer_));
+  renderer.DrawTextCentered(Game().Font("GUI"), static_cast<int>(player->GetX()), static_cast<int>(player->GetY()) - 45,
+                            text.c_str(), WarningColour);
+}
+
+void GSGame::DrawEnding(corvane::IRenderer2d& renderer) const {
+  const bool over = ending_ == Ending::GameOver;
+  const std::string banner = over ? "game over" : "well done";
+  DrawLetterText(renderer, Game(), banner, CentredLetterX(banner.size()), EndingBannerY,
+                 over ? GameOverColour : FinishedColour);
+  const std::string score = (corvane::FormatString("score %01:6%") % score_).Str();
+  DrawLetterText(renderer, Game(), score, CentredLetterX(score.size()), EndingScoreY, DigitColour);
+  corvane::CBasicFont* font = Game().Font("GUI");
+  if (highScorePlace_ >= 0) {
+    const std::string place = corvane::Format("A new high score: place %d", highScorePlace_ + 1);
+    renderer.DrawTextCentered(font, 320, HintY, place.c_str(), FinishedColour);
   }
+  renderer.DrawTextCentered(font, 320, HintY + 25, "Enter or Esc: back to the menu", HintColour);
 }
 
 void GSGame::PlaySound(const std::string& name, int priority) {

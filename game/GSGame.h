@@ -11,6 +11,12 @@ namespace stackraid {
 
 class GSGame : public corvane::GameState, public WorldHost {
  public:
+  // How the game ended: the ship destroyed (the wave runs on without it),
+  // or every wave cleared. Either way a banner says so over the world, the
+  // score stays, the result goes into the high scores, and Enter or Esc
+  // leads back to the menu.
+  enum class Ending { None, GameOver, Finished };
+
   static constexpr float BannerSeconds = 5;
   static constexpr float FireCooldownSeconds = 0.15f;
   static constexpr float NoCannonSeconds = 3;
@@ -38,6 +44,9 @@ class GSGame : public corvane::GameState, public WorldHost {
   void SetScore(int score) { score_ = score; }
   int Wave() const { return wave_; }
   float BannerTimer() const { return bannerTimer_; }
+  Ending GetEnding() const { return ending_; }
+  // The game's place in the high scores from 0, or -1 (also while playing).
+  int HighScorePlace() const { return highScorePlace_; }
   const SoundChannels& Channels() const { return channels_; }
 
  private:
@@ -49,7 +58,11 @@ class GSGame : public corvane::GameState, public WorldHost {
   // the menu) when there is none.
   bool AdvanceWave(bool clearWorld);
   void HoldForBanner();
-  void DrawDigits(corvane::IRenderer2d& renderer, const std::string& digits, float x) const;
+  // The game is over: the result is entered in the high scores.
+  void EndGame(Ending ending);
+  // The ship without cannons blinks, and the seconds it has left show.
+  void DrawNoCannonWarning(corvane::IRenderer2d& renderer) const;
+  void DrawEnding(corvane::IRenderer2d& renderer) const;
 
   float stepAccumulator_ = 0;
   World world_;
@@ -61,6 +74,9 @@ class GSGame : public corvane::GameState, public WorldHost {
   SoundChannels channels_;
   float fireCooldown_ = 0;
   float noCannonTimer_ = NoCannonSeconds;
+  bool hadPlayer_ = false;
+  Ending ending_ = Ending::None;
+  int highScorePlace_ = -1;
 };
 
 }  // namespace stackraid

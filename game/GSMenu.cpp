@@ -2,6 +2,7 @@
 
 #include "app/EventQueue.h"
 #include "game/GameContext.h"
+#include "game/LetterText.h"
 #include "game/ObjectTypes.h"
 #include "text/Strings.h"
 
@@ -9,6 +10,9 @@ namespace stackraid {
 
 namespace {
 constexpr uint32_t TitleColour = 0xFFC0C0C0;
+constexpr uint32_t TextColour = 0xFF9FAECF;
+// The keys on the left, the best scores on the right, under the title.
+constexpr int KeysX = 20, ScoresX = 440, ColumnTop = 160, LineHeight = 20;
 constexpr const char* Title = "stackraid";
 }  // namespace
 
@@ -21,6 +25,7 @@ corvane::GameState* GSMenu::Clone() {
 }
 
 void GSMenu::Init() {
+  highScores_ = HighScores::Load();
   eagle_ = Game().Types().SpawnObject("eagle1", UnsetColour, 0);
   eagle_->MoveTo(320, 240);
   for (PixelBlock& block : eagle_->blocks) {
@@ -56,13 +61,32 @@ void GSMenu::Update(float dt) {
 
 void GSMenu::Render(corvane::IRenderer2d* renderer) {
   world_.DrawWorld(*renderer, Game());
-  for (int i = 0; Title[i] != '\0'; ++i) {
-    if (Title[i] == ' ') continue;
-    GameObject* letter = Game().Types().SpawnObject(corvane::Format("letter%c", Title[i]), TitleColour, 0);
-    letter->angle = 90.0f * static_cast<float>(i);
-    letter->MoveTo(155 + 25 * static_cast<float>(i), 90);
-    DrawObject(*renderer, Game(), *letter);
-    delete letter;
+  DrawLetterText(*renderer, Game(), Title, 155, 90, TitleColour, 90);
+  DrawKeys(*renderer);
+  DrawHighScores(*renderer);
+}
+
+void GSMenu::DrawKeys(corvane::IRenderer2d& renderer) const {
+  static constexpr const char* Keys[] = {"C   play", "P   fly your own ship", "S   build a ship", "E   frame editor",
+                                         "Esc quit"};
+  corvane::CBasicFont* font = Game().Font("GUI");
+  int y = ColumnTop;
+  for (const char* line : Keys) {
+    renderer.DrawText(font, KeysX, y, line, TextColour);
+    y += LineHeight;
+  }
+}
+
+void GSMenu::DrawHighScores(corvane::IRenderer2d& renderer) const {
+  corvane::CBasicFont* font = Game().Font("GUI");
+  renderer.DrawText(font, ScoresX, ColumnTop, "Best scores", TitleColour);
+  int y = ColumnTop + LineHeight + LineHeight / 2;
+  if (highScores_.Entries().empty()) renderer.DrawText(font, ScoresX, y, "none yet", TextColour);
+  int place = 1;
+  for (const HighScore& entry : highScores_.Entries()) {
+    const std::string line = corvane::Format("%2d. %06d  wave %d", place++, entry.score, entry.wave);
+    renderer.DrawText(font, ScoresX, y, line.c_str(), TextColour);
+    y += LineHeight;
   }
 }
 

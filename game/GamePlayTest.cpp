@@ -92,7 +92,8 @@ TEST(GamePlayTest, EditorWritesTheMovedBlockToTheLog) {
 }
 
 // The autopilot plays the whole campaign from the menu: every wave starts
-// in order, the last one ends in the menu, and the menu ends the program;
+// in order, the last one ends the game, the autopilot leaves it for the
+// menu, and the menu ends the program;
 // nothing on the way is missing or complains.
 // Waves it is told to skip with N, because they are not made for it:
 //   8  the asteroid field: the rocks are the enemies and fall at the ship, so
@@ -116,7 +117,9 @@ TEST(GamePlayTest, AutopilotPlaysTheCampaignToTheEnd) {
   const fs::path program = PlayingDirectory(STACKRAID_PROGRAM, viewer);
   setenv("STACKRAID_AUTOPLAY", (std::string("skip=") + SkippedWaves).c_str(), 1);
   // The script only ends a run that went on far too long.
-  const int status = RunScripted((program / "stackraid").string(), "150000 quit", STACKRAID_CONTENT, &viewer);
+  // A data directory of its own: the end of the game writes the score table.
+  const fs::path content = ContentCopy(STACKRAID_CONTENT, viewer.Directory());
+  const int status = RunScripted((program / "stackraid").string(), "150000 quit", content, &viewer);
   unsetenv("STACKRAID_AUTOPLAY");
   EXPECT_EQ(status, 0);
   std::vector<std::string> waves, complaints;
@@ -131,8 +134,13 @@ TEST(GamePlayTest, AutopilotPlaysTheCampaignToTheEnd) {
   EXPECT_EQ(complaints, std::vector<std::string>{});
   std::vector<std::string> expected;
   for (int wave = 1; wave <= levels; ++wave) expected.push_back("GSGame: wave " + std::to_string(wave) + "\n");
-  expected.push_back("GSGame: no level " + std::to_string(levels + 1) + ", back to the menu\n");
+  ASSERT_EQ(waves.size(), expected.size() + 1);
+  // The last wave cleared ends the game (its score varies with the play).
+  const std::string end = waves.back();
+  waves.pop_back();
   EXPECT_EQ(waves, expected);
+  EXPECT_TRUE(end.starts_with("GSGame: every wave cleared, score ")) << end;
+  EXPECT_TRUE(end.ends_with(", wave " + std::to_string(levels) + "\n")) << end;
   fs::remove_all(program);
 }
 

@@ -310,14 +310,22 @@ TEST_P(GSGameAdvanceTest, TheNextWaveKeepsTheShipAndGivesABlockBack) {
   EXPECT_TRUE(events.Take().empty());
 }
 
-TEST_P(GSGameAdvanceTest, WithoutANextLevelTheShipGoesAndTheMenuComes) {
+TEST_P(GSGameAdvanceTest, WithoutANextLevelTheGameEndsWithTheShipStillFlying) {
   Start();
+  GameObject* ship = Player();
   Advance();
-  EXPECT_EQ(state->Wave(), 2);
-  EXPECT_EQ(Player(), nullptr);
-  EXPECT_TRUE(OfKind(GameWorld(), ObjectKind::Player).empty());
-  EXPECT_EQ(events.Take(), std::vector<PostedEvent>{ChangeState("GSMenu")});
+  EXPECT_EQ(state->GetEnding(), GSGame::Ending::Finished);
+  EXPECT_EQ(state->Wave(), 1) << "the last wave played";
+  EXPECT_EQ(Player(), ship);
+  EXPECT_EQ(OfKind(GameWorld(), ObjectKind::Player).size(), 1u);
+  EXPECT_TRUE(events.Take().empty());
   EXPECT_TRUE(game.sound.onChannel.empty());
+  // No more waves to skip to; Enter leads to the menu.
+  Frame(0.02f, {key::N});
+  EXPECT_EQ(state->Wave(), 1);
+  EXPECT_EQ(state->GetEnding(), GSGame::Ending::Finished);
+  Frame(0.02f, {key::Enter});
+  EXPECT_EQ(events.Take(), std::vector<PostedEvent>{ChangeState("GSMenu")});
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, GSGameAdvanceTest,
@@ -673,7 +681,8 @@ TEST_F(GSEditTest, ATypeWithoutBlocksIgnoresTheSelectionAndArrows) {
   EXPECT_TRUE(viewer.Lines().empty());
   corvane::test::RecordingRenderer renderer;
   editor.Render(&renderer);
-  EXPECT_TRUE(renderer.Calls().empty());
+  EXPECT_TRUE(renderer.draws.empty());
+  EXPECT_EQ(renderer.callLog[1].Text(), "DrawText(null,20,40,\"No blocks\",0xFFFFFFFF)");
 }
 
 TEST_F(GSEditTest, AnEmptyRegistryLeavesNothingToEdit) {

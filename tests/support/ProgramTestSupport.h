@@ -121,6 +121,17 @@ inline fs::path PlayingDirectory(const fs::path& program, const ViewerListener& 
                      {"render_soft.so", "input_plugin.so", "sound_plugin.so", "music_plugin.so"}, true);
 }
 
+// A data directory of its own under `directory`, copied from `content`:
+// the asset project, definitions and levels, without saved ships or scores,
+// so that what the game writes stays there.
+inline fs::path ContentCopy(const fs::path& content, const fs::path& directory) {
+  const fs::path copy = directory / "content";
+  fs::create_directory(copy);
+  fs::copy(content / "data", copy / "data", fs::copy_options::recursive);
+  fs::copy_file(content / "Stackraid.assetproject", copy / "Stackraid.assetproject");
+  return copy;
+}
+
 // Runs the program with a key script, a fixed frame time and seed.
 inline int RunScripted(const std::string& program, const char* script, const Launch& launch,
                        ViewerListener* viewer = nullptr) {

@@ -1,0 +1,90 @@
+#include "game/HighScores.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <system_error>
+
+#include "base/Log.h"
+
+namespace stackraid {
+
+namespace {
+constexpr const char* DamagedSuffix = ".damaged";
+// A real table is ten short lines; anything longer is no table.
+constexpr std::uintmax_t MaxFileBytes = 4096;
+}  // namespace
+
+bool HighScores::Parse(const std::string& text, std::vector<HighScore>& entries) {
+  std::istringstream lines(text);
+  std::string line;
+  while (std::getline(lines, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty()) continue;
+    HighScore entry;
+    const char* const end = line.data() + line.size();
+    const auto [afterScore, scoreError] = std::from_chars(line.data(), end, entry.score);
+    if (scoreError != std::errc() || afterScore == end || *afterScore != ' ') return false;
+    const auto [afterWave, waveError] = std::from_chars(afterScore + 1, end, entry.wave);
+    if (waveError != std::errc() || afterWave != end) return false;
+    if (entry.score < 0 || entry.wave < 1 || entries.size() == Places) return false;
+    if (!entries.empty() && entries.back().score < entry.score) return false;  // best first
+    entries.push_back(entry);
+  }
+  return true;
+}
+
+HighScores HighScores::Load() {
+  HighScores table;
+  std::error_code error;
+  if (!std::filesystem::exists(FileName, error)) return table;
+  const std::uintmax_t size = std::filesystem::file_size(FileName, error);
+  std::string text;
+  if (!error && size <= MaxFileBytes) {
+    std::ifstream file(FileName, std::ios::binary);
+    text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  }
+  if (error || size > MaxFileBytes || !Parse(text, table.entries_)) {
+    table.entries_.clear();
+    const std::string aside = std::string(FileName) + DamagedSuffix;
+    std::filesystem::rename(FileName, aside, error);
+    corvane::LogWarning("HighScores: %s is damaged; set aside as %s, the table starts empty", FileName,
+                        aside.c_str());
+  }
+  return table;
+}
+
+int HighScores::Add(int score, int wave) {
+  const auto place = std::find_if(entries_.begin(), entries_.end(),
+                                  [score](const HighScore& entry) { return entry.score < score; });
+  const int index = static_cast<int>(place - entries_.begin());
+  if (static_cast<size_t>(index) >= Places) return -1;
+  entries_.insert(place, HighScore{score, wave});
+  if (entries_.size() > Places) entries_.pop_back();
+  return index;
+}
+
+bool HighScores::Save() const {
+  const std::string partial = std::string(FileName) + ".new";
+  bool written;
+  {
+    std::ofstream file(partial, std::ios::binary | std::ios::trunc);
+    for (const HighScore& entry : entries_) file << entry.score << ' ' << entry.wave << '\n';
+    file.flush();
+    written = static_cast<bool>(file);
+  }
+  std::error_code error;
+  if (written) std::filesystem::rename(partial, FileName, error);
+  if (!written || error) {
+    std::filesystem::remove(partial, error);
+    corvane::LogWarning("HighScores: %s could not be written", FileName);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace stackraid
