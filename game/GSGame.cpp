@@ -143,7 +143,7 @@ bool GSGame::AdvanceWave(bool clearWorld) {
 void GSGame::EndGame(Ending ending) {
   ending_ = ending;
   if (ending == Ending::GameOver) {
-    corvane::LogInfo("GSGame: wave %d lost after %.1f s, %d hits taken", wave_, static_cast<double>(waveSeconds_),
+    corvane::LogInfo("GSGame: wave %d lost after %.1f s; ship hit in %d frames", wave_, static_cast<double>(waveSeconds_),
                      hitsTaken_);
   }
   corvane::LogInfo("GSGame: %s, score %d, wave %d", ending == Ending::GameOver ? "game over" : "every wave cleared",
@@ -166,6 +166,7 @@ void GSGame::Update(float dt) {
     HoldForBanner();
     return;
   }
+  if (bannerTimer_ <= 0 && collisionHold_ <= 0) waveSeconds_ += dt;  // the wave is being fought
   if (bannerTimer_ > 0) {
     world_.introTimer = bannerTimer_;
     bannerTimer_ -= dt;
@@ -193,7 +194,7 @@ void GSGame::Update(float dt) {
   }
   if (bannerTimer_ > 0) return;
   if (world_.WaveCleared() && ending_ != Ending::Finished) {
-    corvane::LogInfo("GSGame: wave %d cleared after %.1f s, %d hits taken", wave_, static_cast<double>(waveSeconds_),
+    corvane::LogInfo("GSGame: wave %d cleared after %.1f s; ship hit in %d frames", wave_, static_cast<double>(waveSeconds_),
                      hitsTaken_);
     waveSeconds_ = 0;
     hitsTaken_ = 0;
@@ -202,7 +203,6 @@ void GSGame::Update(float dt) {
     HoldForBanner();
     return;
   }
-  waveSeconds_ += dt;
   const int healthBefore = ShipHealth();
   CollisionPass(world_, score_);
   if (ShipHealth() < healthBefore) ++hitsTaken_;

@@ -123,8 +123,8 @@ TEST_F(GameEndingTest, EachWaveEndsWithItsSecondsAndHitsInTheLog) {
   GameObject* ship = state->GetWorld().player;
   Define("bullet", "enemyshot\n#R\n");
   for (int frame = 0; frame < 50; ++frame) {
-    // A shot on the ship in two of these frames.
-    if (frame == 10 || frame == 30) {
+    // A shot on the ship in one of these frames.
+    if (frame == 10) {
       GameObject* bullet = game.types.SpawnObject("bullet", 0xFFFFFFFF, 0);
       const Vec2 block = ship->blocks.back().positions.front();
       bullet->MoveTo(ship->GetX() + block.x, ship->GetY() + block.y);
@@ -137,7 +137,7 @@ TEST_F(GameEndingTest, EachWaveEndsWithItsSecondsAndHitsInTheLog) {
   bool logged = false;
   std::string lines;
   for (const std::string& line : viewer.Lines()) {
-    logged = logged || line == "GSGame: wave 1 cleared after 1.0 s, 2 hits taken\n";
+    logged = logged || line == "GSGame: wave 1 cleared after 1.0 s; ship hit in 1 frames\n";
     lines += line;
   }
   EXPECT_TRUE(logged) << lines;

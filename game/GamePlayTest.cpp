@@ -125,7 +125,7 @@ TEST(GamePlayTest, AutopilotPlaysTheCampaignToTheEnd) {
   std::vector<std::string> waves, complaints;
   for (const std::string& line : viewer.Received()) {
     // The wave starts and the end, without each wave's figures.
-    if (line.find("GSGame: ") != std::string::npos && line.find(" cleared after ") == std::string::npos)
+    if (line.find("GSGame: ") != std::string::npos && line.find(" after ") == std::string::npos)
       waves.push_back(line);
     // All content loads and plays without a complaint: every asset attaches,
     // every type a level or the game names exists.
