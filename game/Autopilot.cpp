@@ -82,7 +82,9 @@ std::optional<Autopilot> Autopilot::FromEnvironment() {
 Autopilot Autopilot::FromSetting(const std::string& setting) {
   Autopilot pilot;
   const std::string prefix = "skip=";
-  if (setting.compare(0, prefix.size(), prefix) == 0) {
+  if (setting == "still") {
+    pilot.standsStill_ = true;
+  } else if (setting.compare(0, prefix.size(), prefix) == 0) {
     for (const std::string& wave : corvane::Split(setting.substr(prefix.size()), ','))
       pilot.skipped_.insert(static_cast<int>(corvane::StringToInt(wave, 10)));
   }
@@ -95,6 +97,10 @@ PilotKeys Autopilot::Decide(const World& world, int wave, bool bannerShowing) co
   if (!ship || bannerShowing) return keys;
   if (Skips(wave)) {
     keys.skip = true;
+    return keys;
+  }
+  if (standsStill_) {
+    keys.fire = true;
     return keys;
   }
   const Vec2 at = ship->position;

@@ -5,6 +5,8 @@
 // the keys it decides on, and starts and ends the game from the menu.
 //   STACKRAID_AUTOPLAY=1           play every wave
 //   STACKRAID_AUTOPLAY=skip=5,9    press N on waves 5 and 9
+//   STACKRAID_AUTOPLAY=still       stand where the ship starts, firing
+//                                  (the idle player a wave must defeat)
 #include <optional>
 #include <set>
 #include <string>
@@ -26,7 +28,7 @@ class Autopilot {
  public:
   // The autopilot the variable asks for; none when it is unset or empty.
   static std::optional<Autopilot> FromEnvironment();
-  // "1", or "skip=" and wave numbers separated by ",".
+  // "1", "still", or "skip=" and wave numbers separated by ",".
   static Autopilot FromSetting(const std::string& setting);
 
   // The keys for this frame of the play state.
@@ -35,6 +37,7 @@ class Autopilot {
 
  private:
   std::set<int> skipped_;
+  bool standsStill_ = false;
 };
 
 }  // namespace stackraid

@@ -44,6 +44,15 @@ TEST_F(AutopilotTest, SteersUnderTheNearestEnemyAndFires) {
   EXPECT_TRUE(Decide().left);
 }
 
+TEST_F(AutopilotTest, TheStillPilotOnlyFiresWhateverComes) {
+  Add(ObjectKind::Enemy, 100, 100);
+  GameObject* shot = Add(ObjectKind::EnemyShot, 322, 330);
+  shot->velocity = {0, 300};
+  const Autopilot still = Autopilot::FromSetting("still");
+  EXPECT_EQ(still.Decide(world, 1, false), (PilotKeys{false, false, true, false}));
+  EXPECT_EQ(still.Decide(world, 1, true), PilotKeys{}) << "nothing while the banner shows";
+}
+
 TEST_F(AutopilotTest, DodgesAFallingShotWithoutCrossingIt) {
   Add(ObjectKind::Enemy, 500, 100);  // would pull to the right
   GameObject* shot = Add(ObjectKind::EnemyShot, 330, 330);

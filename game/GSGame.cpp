@@ -54,6 +54,8 @@ void GSGame::Init() {
   wave_ = 1;
   ending_ = Ending::None;
   highScorePlace_ = -1;
+  waveSeconds_ = 0;
+  hitsTaken_ = 0;
   world_.LoadLevel(wave_);
   SetUpPlayer();
   hadPlayer_ = world_.player != nullptr;
@@ -140,6 +142,10 @@ bool GSGame::AdvanceWave(bool clearWorld) {
 
 void GSGame::EndGame(Ending ending) {
   ending_ = ending;
+  if (ending == Ending::GameOver) {
+    corvane::LogInfo("GSGame: wave %d lost after %.1f s; ship hit in %d frames", wave_, static_cast<double>(waveSeconds_),
+                     hitsTaken_);
+  }
   corvane::LogInfo("GSGame: %s, score %d, wave %d", ending == Ending::GameOver ? "game over" : "every wave cleared",
                    score_, wave_);
   HighScores table = HighScores::Load();
@@ -153,11 +159,14 @@ void GSGame::Update(float dt) {
     return;
   }
   if (KeyPressed(key::N) && ending_ != Ending::Finished) {
+    waveSeconds_ = 0;
+    hitsTaken_ = 0;
     if (world_.player && !AdvanceWave(true)) return;
     StartWave();
     HoldForBanner();
     return;
   }
+  if (bannerTimer_ <= 0 && collisionHold_ <= 0) waveSeconds_ += dt;  // the wave is being fought
   if (bannerTimer_ > 0) {
     world_.introTimer = bannerTimer_;
     bannerTimer_ -= dt;
@@ -185,12 +194,25 @@ void GSGame::Update(float dt) {
   }
   if (bannerTimer_ > 0) return;
   if (world_.WaveCleared() && ending_ != Ending::Finished) {
+    corvane::LogInfo("GSGame: wave %d cleared after %.1f s; ship hit in %d frames", wave_, static_cast<double>(waveSeconds_),
+                     hitsTaken_);
+    waveSeconds_ = 0;
+    hitsTaken_ = 0;
     if (!AdvanceWave(false)) return;
     StartWave();
     HoldForBanner();
     return;
   }
+  const int healthBefore = ShipHealth();
   CollisionPass(world_, score_);
+  if (ShipHealth() < healthBefore) ++hitsTaken_;
+}
+
+int GSGame::ShipHealth() const {
+  int health = 0;
+  if (const GameObject* player = world_.player)
+    for (const PixelBlock& block : player->blocks) health += block.hitPoints;
+  return health;
 }
 
 void GSGame::EndBanner() {

@@ -63,6 +63,8 @@ class GSGame : public corvane::GameState, public WorldHost {
   // The ship without cannons blinks, and the seconds it has left show.
   void DrawNoCannonWarning(corvane::IRenderer2d& renderer) const;
   void DrawEnding(corvane::IRenderer2d& renderer) const;
+  // The hit points the ship has left, all blocks together.
+  int ShipHealth() const;
 
   float stepAccumulator_ = 0;
   World world_;
@@ -74,6 +76,10 @@ class GSGame : public corvane::GameState, public WorldHost {
   SoundChannels channels_;
   float fireCooldown_ = 0;
   float noCannonTimer_ = NoCannonSeconds;
+  // How the current wave goes, for the log line that ends it: the seconds
+  // fought since its banner, and the frames in which the ship was hit.
+  float waveSeconds_ = 0;
+  int hitsTaken_ = 0;
   bool hadPlayer_ = false;
   Ending ending_ = Ending::None;
   int highScorePlace_ = -1;

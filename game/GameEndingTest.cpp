@@ -11,6 +11,7 @@
 #include "game/GSMenu.h"
 #include "game/StateTestSupport.h"
 #include "tests/support/RecordingRenderer.h"
+#include "tests/support/ViewerListener.h"
 
 namespace stackraid {
 namespace {
@@ -111,6 +112,35 @@ TEST_F(GameEndingTest, TheDestroyedShipEndsTheGameWhileTheWaveRunsOn) {
   renderer.ClearCalls();
   menu.Render(&renderer);
   EXPECT_TRUE(Drew(renderer, " 1. 000120  wave 1"));
+}
+
+TEST_F(GameEndingTest, EachWaveEndsWithItsSecondsAndHitsInTheLog) {
+  Level(2, "invader x=100,y=100\n");
+  Start(true);
+  corvane::test::ViewerListener viewer;
+  ASSERT_TRUE(viewer.IsListening());
+  Frame(GSGame::BannerSeconds);
+  GameObject* ship = state->GetWorld().player;
+  Define("bullet", "enemyshot\n#R\n");
+  for (int frame = 0; frame < 50; ++frame) {
+    // A shot on the ship in one of these frames.
+    if (frame == 10) {
+      GameObject* bullet = game.types.SpawnObject("bullet", 0xFFFFFFFF, 0);
+      const Vec2 block = ship->blocks.back().positions.front();
+      bullet->MoveTo(ship->GetX() + block.x, ship->GetY() + block.y);
+      state->GetWorld().AddObject(bullet);
+    }
+    Frame(0.02f);
+  }
+  for (GameObject* invader : OfKind(state->GetWorld(), ObjectKind::Enemy)) invader->dead = true;
+  Frame(0.02f);
+  bool logged = false;
+  std::string lines;
+  for (const std::string& line : viewer.Lines()) {
+    logged = logged || line == "GSGame: wave 1 cleared after 1.0 s; ship hit in 1 frames\n";
+    lines += line;
+  }
+  EXPECT_TRUE(logged) << lines;
 }
 
 TEST_F(GameEndingTest, EnterDoesNothingWhilePlaying) {

@@ -124,7 +124,9 @@ TEST(GamePlayTest, AutopilotPlaysTheCampaignToTheEnd) {
   EXPECT_EQ(status, 0);
   std::vector<std::string> waves, complaints;
   for (const std::string& line : viewer.Received()) {
-    if (line.find("GSGame: ") != std::string::npos) waves.push_back(line);
+    // The wave starts and the end, without each wave's figures.
+    if (line.find("GSGame: ") != std::string::npos && line.find(" after ") == std::string::npos)
+      waves.push_back(line);
     // All content loads and plays without a complaint: every asset attaches,
     // every type a level or the game names exists.
     for (const char* complaint : {"[Error]", "[Warning]", "Spawning unknown object", "Unknown Object", "not found"}) {
