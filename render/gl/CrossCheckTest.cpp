@@ -1,11 +1,13 @@
 // The cross-check: one scene using every kind of drawing, drawn by the
-// software and the GL renderer on the offscreen driver, their screenshots
-// compared cell by cell. Unrotated, unzoomed, unblended drawings must give
-// the same pixels. Elsewhere the renderers may differ by the rounding of
-// blending (at most 2 in a channel) and, for turned and zoomed sections,
-// in which source pixel lands on a pixel along the edges: there at most
-// 15% of the pixels may differ by more than 2 in a channel (GL samples at
-// pixel centres, the software turns about whole pixels).
+// software and the GL renderer on the offscreen driver at 32 and at 16 bits,
+// their screenshots compared cell by cell. Unrotated, unzoomed, unblended
+// drawings must give the same pixels. Elsewhere the renderers may differ by
+// the rounding of blending (GL rounds, the software truncates): at most 2 in
+// a channel at 32 bits, one step of a 5-bit channel (9 in 8-bit terms) at 16
+// bits. Turned and zoomed sections may differ in which source pixel lands on
+// a pixel along their edges: there at most 15% of the pixels may differ by
+// more than 2 in a channel (GL samples at pixel centres, the software turns
+// about whole pixels).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -160,10 +162,10 @@ const std::vector<Cell>& Cells() {
 
 // Draws the scene and returns the screenshot's pixels as 0x00RRGGBB, rows
 // from the top.
-std::vector<uint32_t> DrawScene(IRenderer2d& renderer, platform::Window* window, IEnvironment* environment,
-                                const std::string& shot) {
+std::vector<uint32_t> DrawScene(IRenderer2d& renderer, int depth, platform::Window* window,
+                                IEnvironment* environment, const std::string& shot) {
   std::vector<uint32_t> pixels;
-  if (!renderer.Create(kWidth, kHeight, 32, window, false, environment)) return pixels;
+  if (!renderer.Create(kWidth, kHeight, depth, window, false, environment)) return pixels;
   const Textures textures = MakeTextures(renderer);
   CBasicFont* font = renderer.CreateDefaultFont();
   if (!renderer.BeginScene()) return pixels;
@@ -197,7 +199,9 @@ int ChannelDifference(uint32_t a, uint32_t b) {
   return largest;
 }
 
-TEST(CrossCheckTest, BothRenderersDrawTheSceneAlike) {
+class CrossCheckTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(CrossCheckTest, BothRenderersDrawTheSceneAlike) {
   ServiceRegistry environment;
   environment.SetService("ImageLoader", &ImageLoaderRegistry::Instance());
   const auto open = [](const char* title) {
@@ -208,8 +212,8 @@ TEST(CrossCheckTest, BothRenderersDrawTheSceneAlike) {
   ASSERT_TRUE(softWindow && glWindow) << platform::LastError();
   CSoftRenderClass soft;
   CGLRenderClass gl;
-  const std::vector<uint32_t> expected = DrawScene(soft, softWindow, &environment, ::testing::TempDir() + "soft.tga");
-  const std::vector<uint32_t> drawn = DrawScene(gl, glWindow, &environment, ::testing::TempDir() + "gl.tga");
+  const std::vector<uint32_t> expected = DrawScene(soft, GetParam(), softWindow, &environment, ::testing::TempDir() + "soft.tga");
+  const std::vector<uint32_t> drawn = DrawScene(gl, GetParam(), glWindow, &environment, ::testing::TempDir() + "gl.tga");
   platform::DestroyAppWindow(glWindow);
   platform::DestroyAppWindow(softWindow);
   environment.RemoveService("ImageLoader");
@@ -232,13 +236,18 @@ TEST(CrossCheckTest, BothRenderersDrawTheSceneAlike) {
     const double farShare = far / double(kCell * kCell);
     switch (cell.match) {
       case Match::Exact: EXPECT_EQ(differing, 0) << cell.name << ": largest difference " << largest; break;
-      case Match::Blended: EXPECT_LE(largest, 2) << cell.name << ": " << far << " pixels differ by more than 2"; break;
+      case Match::Blended:
+        EXPECT_LE(largest, GetParam() == 16 ? 9 : 2) << cell.name << ": " << far << " pixels differ by more than 2";
+        break;
       case Match::Turned:
         EXPECT_LE(farShare, 0.15) << cell.name << ": " << far << " pixels differ by more than 2";
         break;
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Depths, CrossCheckTest, ::testing::Values(32, 16),
+                         [](const ::testing::TestParamInfo<int>& depth) { return std::to_string(depth.param) + "Bits"; });
 
 }  // namespace
 }  // namespace corvane

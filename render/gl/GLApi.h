@@ -12,7 +12,7 @@ namespace corvane::gl {
   X(PixelStorei) X(ReadPixels) X(ActiveTexture) X(DrawArrays) X(Finish) X(CreateShader) X(ShaderSource)    \
   X(CompileShader) X(GetShaderiv) X(GetShaderInfoLog) X(CreateProgram) X(AttachShader)                    \
   X(BindAttribLocation) X(LinkProgram) X(GetProgramiv) X(GetProgramInfoLog) X(UseProgram)                 \
-  X(GetUniformLocation) X(Uniform1i) X(Uniform1f) X(Uniform2f) X(DeleteShader) X(DeleteProgram)           \
+  X(GetUniformLocation) X(Uniform1i) X(Uniform1f) X(Uniform2f) X(Uniform3f) X(DeleteShader) X(DeleteProgram)           \
   X(EnableVertexAttribArray) X(VertexAttribPointer) X(BindBuffer) X(GenFramebuffers) X(BindFramebuffer)   \
   X(FramebufferTexture2D) X(CheckFramebufferStatus) X(DeleteFramebuffers) X(BlitFramebuffer)
 

@@ -36,6 +36,7 @@ uniform bool textured;
 uniform bool masked;
 uniform int alphaFrom;  // 0 both, 1 the tint, 2 the texture
 uniform float alphaReference;
+uniform vec3 levels;  // the largest value of each colour channel in the back buffer
 varying vec2 uv;
 varying vec2 maskUv;
 varying vec4 tint;
@@ -52,6 +53,10 @@ void main() {
   }
   if (masked) color.a = Modulate(vec4(texture2D(mask, maskUv).a), vec4(color.a)).a;
   if (color.a < alphaReference) discard;
+  // Channels narrower than 8 bits keep the high bits of the 8-bit value, as
+  // the software renderer's 16-bit page does (GL would round).
+  vec3 wide = floor(color.rgb * 255.0 + 0.5);
+  color.rgb = floor(wide / (256.0 / (levels + 1.0)) + 0.001) / levels;
   gl_FragColor = color;
 }
 )";
@@ -110,6 +115,7 @@ bool Batch::Start(const Api& api) {
   maskedAt_ = api.GetUniformLocation(program_, "masked");
   alphaFromAt_ = api.GetUniformLocation(program_, "alphaFrom");
   alphaReferenceAt_ = api.GetUniformLocation(program_, "alphaReference");
+  levelsAt_ = api.GetUniformLocation(program_, "levels");
   // Vertices come from memory at every draw: no buffers.
   api.BindBuffer(GL_ARRAY_BUFFER, 0);
   for (GLuint attribute : {Position, TexCoord, MaskCoord, Color}) api.EnableVertexAttribArray(attribute);
@@ -122,9 +128,12 @@ void Batch::Stop() {
   Forget();
 }
 
-void Batch::SetScreen(int width, int height) {
+void Batch::SetTarget(int width, int height, int depth) {
   Flush();
-  if (api_ && program_) api_->Uniform2f(screenAt_, static_cast<float>(width), static_cast<float>(height));
+  if (!api_ || !program_) return;
+  api_->Uniform2f(screenAt_, static_cast<float>(width), static_cast<float>(height));
+  const bool narrow = depth == 16;
+  api_->Uniform3f(levelsAt_, narrow ? 31.0f : 255.0f, narrow ? 63.0f : 255.0f, narrow ? 31.0f : 255.0f);
 }
 
 void Batch::Add(const DrawState& state, const Vertex* vertices, size_t count) {

@@ -52,8 +52,9 @@ class Batch {
   void Forget() { api_ = nullptr, program_ = 0, vertices_.clear(); }
   const std::string& Error() const { return error_; }
 
-  // The screen the vertices are given in.
-  void SetScreen(int width, int height);
+  // The back buffer drawn into: the screen the vertices are given in, and
+  // 16 (R5G6B5) or 32 bits.
+  void SetTarget(int width, int height, int depth);
   // Queues triangles (three vertices each) drawn with `state`.
   void Add(const DrawState& state, const Vertex* vertices, size_t count);
   // Draws what is queued.
@@ -67,7 +68,7 @@ class Batch {
 
   const Api* api_ = nullptr;
   GLuint program_ = 0;
-  GLint screenAt_ = -1, texturedAt_ = -1, maskedAt_ = -1, alphaFromAt_ = -1, alphaReferenceAt_ = -1;
+  GLint screenAt_ = -1, texturedAt_ = -1, maskedAt_ = -1, alphaFromAt_ = -1, alphaReferenceAt_ = -1, levelsAt_ = -1;
   std::string error_;
   DrawState queued_;
   std::vector<Vertex> vertices_;

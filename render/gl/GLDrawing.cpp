@@ -128,7 +128,7 @@ void CGLRenderClass::DrawSection(const SectionDraw& draw) {
     case Blend::Masked:
     case Blend::Silhouette: return;
   }
-  state.texture = texture.DeviceTexture(api_, variant, key);
+  state.texture = texture.DeviceTexture(api_, variant, key, PageFormat());
   if (!state.texture) return;
   const auto coordinates = SectionCoordinates(*draw.section, draw.geometry);
   std::array<Corner, 4> corners;
@@ -164,8 +164,8 @@ void CGLRenderClass::DrawMasked(const Placed& placed, const SectionDraw& draw) {
   const float right = std::min(placed.right, masking->right), bottom = std::min(placed.bottom, masking->bottom);
   if (left >= right || top >= bottom) return;
   DrawState state;
-  state.texture = placed.texture->DeviceTexture(api_, Variant::Plain, 0);
-  state.mask = masking->texture->DeviceTexture(api_, Variant::Plain, 0);
+  state.texture = placed.texture->DeviceTexture(api_, Variant::Plain, 0, PageFormat());
+  state.mask = masking->texture->DeviceTexture(api_, Variant::Plain, 0, PageFormat());
   if (!state.texture || !state.mask) return;
   state.alphaFrom = gl::AlphaFrom::Texture;
   state.blending = Blending::Alpha;
@@ -193,7 +193,7 @@ void CGLRenderClass::DrawSilhouette(const Placed& placed, const SectionDraw& dra
   const float bottom = std::min(placed.bottom, areaTop + static_cast<float>(area.height));
   if (left >= right || top >= bottom) return;
   DrawState state;
-  state.texture = placed.texture->DeviceTexture(api_, Variant::Silhouette, draw.colorKey.value_or(0));
+  state.texture = placed.texture->DeviceTexture(api_, Variant::Silhouette, draw.colorKey.value_or(0), PageFormat());
   if (!state.texture) return;
   state.blending = Blending::Alpha;
   state.alphaTest = true;

@@ -185,7 +185,7 @@ bool CGLRenderClass::StartDevice(bool accelerated, int colourBits) {
                deviceName_.c_str(), glRenderer_.c_str(), text(GL_VERSION).c_str(), width_, height_, depth_,
                maxTextureSize_);
   api_.Viewport(0, 0, width_, height_);
-  batch_.SetScreen(width_, height_);
+  batch_.SetTarget(width_, height_, depth_);
   viewport_ = {0, 0, width_, height_, 0.0f, 1.0f};
   ApplyViewport();
   api_.ClearColor(0, 0, 0, 1);
@@ -265,28 +265,38 @@ bool CGLRenderClass::BeginScene() {
 
 void CGLRenderClass::EndScene() { batch_.Flush(); }
 
-std::vector<uint32_t> CGLRenderClass::ReadBackBuffer() {
-  std::vector<uint32_t> pixels(static_cast<size_t>(width_) * static_cast<size_t>(height_));
-  if (!context_) return pixels;
+bool CGLRenderClass::ReadBackBuffer(ImageData* page) {
+  if (!context_) return false;
+  const bool narrow = depth_ == 16;
+  if (!page->CreateData(width_, height_, narrow ? IF_R5G6B5 : IF_X8R8G8B8)) return false;
   batch_.Flush();
   api_.BindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-  api_.PixelStorei(GL_PACK_ALIGNMENT, 4);
-  std::vector<uint32_t> rows(pixels.size());
-  api_.ReadPixels(0, 0, width_, height_, GL_BGRA, GL_UNSIGNED_BYTE, rows.data());
-  // GL's rows run from the bottom up.
+  api_.PixelStorei(GL_PACK_ALIGNMENT, 1);
+  // The stored values as they are (no widening by GL), rows from the
+  // bottom up: read into the page upside down.
+  std::vector<uint8_t> rows(static_cast<size_t>(page->GetPitch()) * height_);
+  api_.ReadPixels(0, 0, width_, height_, narrow ? GL_RGB : GL_BGRA,
+                  narrow ? GL_UNSIGNED_SHORT_5_6_5 : GL_UNSIGNED_BYTE, rows.data());
   for (int y = 0; y < height_; ++y) {
-    const uint32_t* from = rows.data() + static_cast<size_t>(height_ - 1 - y) * width_;
-    std::transform(from, from + width_, pixels.begin() + static_cast<ptrdiff_t>(y) * width_,
-                   [](uint32_t pixel) { return pixel | 0xFF000000u; });
+    std::copy_n(rows.data() + static_cast<size_t>(height_ - 1 - y) * page->GetPitch(), page->GetPitch(),
+                page->GetLine(y));
+  }
+  return true;
+}
+
+std::vector<uint32_t> CGLRenderClass::ReadBackBuffer() {
+  std::vector<uint32_t> pixels(static_cast<size_t>(width_) * static_cast<size_t>(height_));
+  ImageData page;
+  if (!ReadBackBuffer(&page)) return pixels;
+  for (int y = 0; y < height_; ++y) {
+    for (int x = 0; x < width_; ++x) pixels[static_cast<size_t>(y) * width_ + x] = page.GetPixel(x, y);
   }
   return pixels;
 }
 
 void CGLRenderClass::WriteScreenshot() {
-  std::vector<uint32_t> pixels = ReadBackBuffer();
   ImageData page;
-  if (!page.SetData(width_, height_, width_ * 4, IF_X8R8G8B8, pixels.data()) ||
-      !WriteScreenshotTga(pendingScreenshot_.c_str(), page)) {
+  if (!ReadBackBuffer(&page) || !WriteScreenshotTga(pendingScreenshot_.c_str(), page)) {
     LogError("CGLRenderClass::Present could not write %s", pendingScreenshot_.c_str());
   }
 }
@@ -419,7 +429,7 @@ void CGLRenderClass::RestoreTextures() {
     auto* glTexture = dynamic_cast<gl::GLTexture*>(texture);
     if (!glTexture) continue;
     glTexture->ReleaseDeviceSurface();
-    if (!glTexture->DeviceTexture(api_, gl::GLTexture::Variant::Plain, 0)) LogError("CreateTexture failed");
+    if (!glTexture->DeviceTexture(api_, gl::GLTexture::Variant::Plain, 0, PageFormat())) LogError("CreateTexture failed");
   }
 }
 

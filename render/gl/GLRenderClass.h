@@ -87,6 +87,9 @@ class CGLRenderClass : public CRenderBase {
   int MaxTextureSize() const { return maxTextureSize_; }
   // The back buffer as 0xFFRRGGBB rows from the top, width x height.
   std::vector<uint32_t> ReadBackBuffer();
+  // The back buffer's stored pixels into `page` (made IF_R5G6B5 or
+  // IF_X8R8G8B8 as the depth is), rows from the top.
+  bool ReadBackBuffer(ImageData* page);
   // Draw calls sent to GL since the last reset.
   int DrawCalls() const { return batch_.DrawCalls(); }
   void ResetDrawCalls() { batch_.ResetCount(); }
@@ -107,6 +110,7 @@ class CGLRenderClass : public CRenderBase {
   void ApplyViewport();
   void BuildModeList();
   gl::GLTexture* DrawableTexture(const TextureSection* section) const;
+  ImageFormat PageFormat() const { return depth_ == 16 ? IF_R5G6B5 : IF_X8R8G8B8; }
   // The quad of a section placed at (x, y) in screen pixels (origin and
   // anchor flags applied), or none.
   struct Placed {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "render/common/PixelRoutines.h"
 #include "render/gl/GLApi.h"
 
 namespace corvane::gl {
@@ -38,13 +39,15 @@ std::vector<uint32_t> GLTexture::ArgbPixels() const {
   return argb;
 }
 
-GLuint GLTexture::DeviceTexture(const Api& api, Variant variant, uint32_t key) {
+GLuint GLTexture::DeviceTexture(const Api& api, Variant variant, uint32_t key, ImageFormat page) {
   if (api_ && api_ != &api) ForgetDeviceSurfaces();
   api_ = &api;
   const auto found = device_.find({variant, key});
   if (found != device_.end()) return found->second;
   std::vector<uint32_t> pixels = ArgbPixels();
+  const PixelRoutines* rounding = page == IF_X8R8G8B8 ? nullptr : RoutinesForFormat(page);
   for (uint32_t& pixel : pixels) {
+    if (rounding) pixel = (pixel & 0xFF000000u) | (rounding->toArgb(rounding->fromArgb(pixel)) & 0xFFFFFFu);
     const bool keyed = (pixel & 0xFFFFFFu) == key;
     if (variant == Variant::Keyed) pixel = keyed || (pixel >> 24) == 0 ? pixel & 0xFFFFFFu : pixel | 0xFF000000u;
     if (variant == Variant::Silhouette) pixel = keyed ? 0x00FFFFFFu : 0xFFFFFFFFu;

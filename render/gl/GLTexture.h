@@ -36,11 +36,13 @@ class GLTexture : public RenderTexture {
   bool ReadInto(ImageData* image) const;
 
   // The device textures, made from the kept copy when missing; 0 when GL
-  // refuses. Plain: the pixels. Keyed: alpha 0 where the colour is the key
-  // or the alpha 0, opaque elsewhere. Silhouette: white, opaque where the
-  // colour is not the key.
+  // refuses. Their colours are those of the back buffer's format `page`
+  // (IF_X8R8G8B8 or IF_R5G6B5), as the software renderer keeps its
+  // textures in its page's format. Plain: the pixels. Keyed: alpha 0 where
+  // the colour is the key or the alpha 0, opaque elsewhere. Silhouette:
+  // white, opaque where the colour is not the key.
   enum class Variant : uint8_t { Plain, Keyed, Silhouette };
-  GLuint DeviceTexture(const Api& api, Variant variant, uint32_t key);
+  GLuint DeviceTexture(const Api& api, Variant variant, uint32_t key, ImageFormat page);
   // The context went away with the device textures in it: forget them.
   void ForgetDeviceSurfaces();
 
