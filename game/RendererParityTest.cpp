@@ -1,9 +1,13 @@
 // The same scripted game drawn by the GL renderer (the one the program
 // prefers) and by the software renderer: the menu and a frame of the first
-// wave, with debris flying, have the same pixels.
+// wave, with debris flying, look the same. The game draws at 16 bits and
+// colours every block; where GL rounds a colour product that the software
+// truncates, a channel may land one 5-bit step (at most 9 in 8-bit terms)
+// away, and nowhere more.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -32,11 +36,11 @@ std::vector<std::vector<uint8_t>> Play(std::initializer_list<const char*> plugin
   return shots;
 }
 
-// Pixels that differ.
-int Differing(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
-  int count = 0;
-  for (size_t at = 18; at + 2 < a.size(); at += 3) count += !std::equal(&a[at], &a[at] + 3, &b[at]);
-  return count;
+// The largest difference of a channel between the two pictures.
+int LargestDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+  int largest = 0;
+  for (size_t at = 18; at < a.size(); ++at) largest = std::max(largest, std::abs(a[at] - b[at]));
+  return largest;
 }
 
 TEST(RendererParityTest, TheGameLooksTheSameWithBothRenderers) {
@@ -49,7 +53,7 @@ TEST(RendererParityTest, TheGameLooksTheSameWithBothRenderers) {
   for (size_t shot = 0; shot < accelerated.size(); ++shot) {
     ASSERT_FALSE(accelerated[shot].empty()) << "GL shot " << shot + 1;
     ASSERT_FALSE(software[shot].empty()) << "software shot " << shot + 1;
-    EXPECT_EQ(Differing(accelerated[shot], software[shot]), 0) << "shot " << shot + 1;
+    EXPECT_LE(LargestDifference(accelerated[shot], software[shot]), 9) << "shot " << shot + 1;
   }
 }
 

@@ -1,10 +1,11 @@
 // The cross-check: one scene using every kind of drawing, drawn by the
 // software and the GL renderer on the offscreen driver at 32 and at 16 bits,
 // their screenshots compared cell by cell. Unrotated, unzoomed, unblended
-// drawings must give the same pixels. Elsewhere the renderers may differ by
-// the rounding of blending (GL rounds, the software truncates): at most 2 in
-// a channel at 32 bits, one step of a 5-bit channel (9 in 8-bit terms) at 16
-// bits. Turned and zoomed sections may differ in which source pixel lands on
+// drawings without a colour must give the same pixels (colours whose
+// channels are all 0 or 255, like the text's, count as none). Elsewhere the
+// renderers may differ by the rounding of colour products and blending (GL
+// rounds, the software truncates): at most 2 in a channel at 32 bits, one
+// step of a 5-bit channel (9 in 8-bit terms) at 16 bits. Turned and zoomed sections may differ in which source pixel lands on
 // a pixel along their edges: there at most 15% of the pixels may differ by
 // more than 2 in a channel (GL samples at pixel centres, the software turns
 // about whole pixels).
@@ -81,7 +82,7 @@ Textures MakeTextures(IRenderer2d& renderer) {
           MakeSection(blockTexture, 0, 0, 64, 32)};
 }
 
-enum class Match { Exact, Blended, Turned };
+enum class Match { Exact, Rounded, Turned };
 
 struct Cell {
   const char* name;
@@ -100,11 +101,12 @@ const std::vector<Cell>& Cells() {
          r.RenderTextureSectionMirrored(x + 4, y + 4, &t.blocks);
          r.RenderTextureSectionFlipped(x + 40, y + 40, &t.blocks);
        }},
-      {"colourised", Match::Exact, [](IRenderer2d& r, const Textures& t, CBasicFont*, int x, int y) {
-         r.RenderTextureSectionColorized(x + 4, y + 4, &t.wide, 0xFF80C0FF);
-       }},
       {"keyed", Match::Exact, [](IRenderer2d& r, const Textures& t, CBasicFont*, int x, int y) {
          r.RenderTextureSectionColorKeyed(x + 4, y + 4, &t.keyed, kMagenta, 1);
+         r.RenderTextureSectionColorKeyedColorized(x + 40, y + 40, &t.keyed, kMagenta, 0xFFFF00FF, 1);
+       }},
+      {"colourised", Match::Rounded, [](IRenderer2d& r, const Textures& t, CBasicFont*, int x, int y) {
+         r.RenderTextureSectionColorized(x + 4, y + 4, &t.wide, 0xFF80C0FF);
          r.RenderTextureSectionColorKeyedColorized(x + 40, y + 40, &t.keyed, kMagenta, 0xFFFF8040, 1);
        }},
       {"lines and rectangles", Match::Exact, [](IRenderer2d& r, const Textures&, CBasicFont*, int x, int y) {
@@ -119,26 +121,26 @@ const std::vector<Cell>& Cells() {
          r.DrawText(font, x + 2, y + 10, "Wave 7", 0xFFFFFFFF);
          r.DrawText(font, x + 2, y + 40, "SCORE", 0xFFFF00FF);
        }},
-      {"alpha", Match::Blended, [](IRenderer2d& r, const Textures& t, CBasicFont*, int x, int y) {
+      {"alpha", Match::Rounded, [](IRenderer2d& r, const Textures& t, CBasicFont*, int x, int y) {
          r.RenderTextureSectionAlpha(x + 4, y + 4, &t.blocks, 128);
          r.RenderTextureSectionColorKeyedBlended(x + 40, y + 40, &t.keyed, 0x60FFFFFF, kMagenta);
        }},
-      {"texture alpha", Match::Blended, [](IRenderer2d& r, const Textures& t, CBasicFont*, int x, int y) {
+      {"texture alpha", Match::Rounded, [](IRenderer2d& r, const Textures& t, CBasicFont*, int x, int y) {
          r.RenderTextureSectionBlended(x + 4, y + 4, &t.translucent, 0xFFFFFFFF);
          r.RenderTextureSectionBlended(x + 40, y + 40, &t.translucent, 0xC0FF8080);
        }},
-      {"additive", Match::Blended, [](IRenderer2d& r, const Textures& t, CBasicFont*, int x, int y) {
+      {"additive", Match::Rounded, [](IRenderer2d& r, const Textures& t, CBasicFont*, int x, int y) {
          r.RenderTextureSectionAdditive(x + 4, y + 4, &t.blocks);
          r.RenderTextureSectionAdditive(x + 20, y + 20, &t.blocks);
          r.RenderTextureSectionAdditiveColorKeyed(x + 40, y + 40, kMagenta, &t.keyed, 0xFF8080FF);
        }},
-      {"masked", Match::Blended, [](IRenderer2d& r, const Textures& t, CBasicFont*, int x, int y) {
+      {"masked", Match::Rounded, [](IRenderer2d& r, const Textures& t, CBasicFont*, int x, int y) {
          r.RenderTextureSectionMasked(x + 4, y + 4, &t.blocks, x + 20, y + 10, &t.translucent, 0xFFFFFFFF, 0);
        }},
-      {"silhouette", Match::Blended, [](IRenderer2d& r, const Textures& t, CBasicFont*, int x, int y) {
+      {"silhouette", Match::Rounded, [](IRenderer2d& r, const Textures& t, CBasicFont*, int x, int y) {
          r.RenderTextureSectionSilhouette(x + 10, y + 10, 40, 40, x + 4, y + 4, &t.keyed, 0xA0FF2020, kMagenta);
        }},
-      {"translucent fill", Match::Blended, [](IRenderer2d& r, const Textures&, CBasicFont*, int x, int y) {
+      {"translucent fill", Match::Rounded, [](IRenderer2d& r, const Textures&, CBasicFont*, int x, int y) {
          r.FillRect(x + 10, y + 10, 50, 50, 0x80FF8000);
        }},
       {"rotated", Match::Turned, [](IRenderer2d& r, const Textures& t, CBasicFont*, int x, int y) {
@@ -236,7 +238,7 @@ TEST_P(CrossCheckTest, BothRenderersDrawTheSceneAlike) {
     const double farShare = far / double(kCell * kCell);
     switch (cell.match) {
       case Match::Exact: EXPECT_EQ(differing, 0) << cell.name << ": largest difference " << largest; break;
-      case Match::Blended:
+      case Match::Rounded:
         EXPECT_LE(largest, GetParam() == 16 ? 9 : 2) << cell.name << ": " << far << " pixels differ by more than 2";
         break;
       case Match::Turned:

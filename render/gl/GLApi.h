@@ -9,10 +9,10 @@ namespace corvane::gl {
 #define CORVANE_GL_FUNCTIONS(X)                                                                              \
   X(GetString) X(GetIntegerv) X(GetError) X(Viewport) X(Scissor) X(Enable) X(Disable) X(BlendFunc)         \
   X(ClearColor) X(Clear) X(GenTextures) X(DeleteTextures) X(BindTexture) X(TexImage2D) X(TexParameteri)    \
-  X(PixelStorei) X(ReadPixels) X(ActiveTexture) X(DrawArrays) X(Finish) X(CreateShader) X(ShaderSource)    \
+  X(PixelStorei) X(ReadPixels) X(ActiveTexture) X(DrawElements) X(Finish) X(CreateShader) X(ShaderSource)    \
   X(CompileShader) X(GetShaderiv) X(GetShaderInfoLog) X(CreateProgram) X(AttachShader)                    \
   X(BindAttribLocation) X(LinkProgram) X(GetProgramiv) X(GetProgramInfoLog) X(UseProgram)                 \
-  X(GetUniformLocation) X(Uniform1i) X(Uniform1f) X(Uniform2f) X(Uniform3f) X(DeleteShader) X(DeleteProgram)           \
+  X(GetUniformLocation) X(Uniform1i) X(Uniform2f) X(DeleteShader) X(DeleteProgram)           \
   X(EnableVertexAttribArray) X(VertexAttribPointer) X(BindBuffer) X(GenFramebuffers) X(BindFramebuffer)   \
   X(FramebufferTexture2D) X(CheckFramebufferStatus) X(DeleteFramebuffers) X(BlitFramebuffer)
 

@@ -9,7 +9,7 @@ namespace {
 
 enum Attribute : GLuint { Position, TexCoord, MaskCoord, Color };
 
-const char* const VertexSource = R"(#version 120
+const char* const VertexSource = R"(
 attribute vec2 position;
 attribute vec2 texCoord;
 attribute vec2 maskCoord;
@@ -26,47 +26,50 @@ void main() {
 }
 )";
 
-// Channels go to 0..255 integers, are multiplied and divided by 255 with the
-// fraction dropped (the small bias keeps exact quotients from falling just
-// below), and come back.
-const char* const FragmentSource = R"(#version 120
+// The product of texel and colour is GL's own: rounded where the software
+// surfaces truncate (at most 1 apart), exact when either side is 0 or 255.
+// Kept this plain, llvmpipe draws it on its fast path, twice as fast as with
+// the truncation written out.
+const char* const FragmentSource = R"(
 uniform sampler2D picture;
 uniform sampler2D mask;
-uniform bool textured;
-uniform bool masked;
-uniform int alphaFrom;  // 0 both, 1 the tint, 2 the texture
-uniform float alphaReference;
-uniform vec3 levels;  // the largest value of each colour channel in the back buffer
 varying vec2 uv;
 varying vec2 maskUv;
 varying vec4 tint;
-vec4 Modulate(vec4 a, vec4 b) {
-  return floor(floor(a * 255.0 + 0.5) * floor(b * 255.0 + 0.5) / 255.0 + 0.001) / 255.0;
-}
 void main() {
   vec4 color = tint;
-  if (textured) {
-    vec4 texel = texture2D(picture, uv);
-    color = Modulate(texel, tint);
-    if (alphaFrom == 1) color.a = tint.a;
-    if (alphaFrom == 2) color.a = texel.a;
-  }
-  if (masked) color.a = Modulate(vec4(texture2D(mask, maskUv).a), vec4(color.a)).a;
-  if (color.a < alphaReference) discard;
-  // Channels narrower than 8 bits keep the high bits of the 8-bit value, as
-  // the software renderer's 16-bit page does (GL would round).
-  vec3 wide = floor(color.rgb * 255.0 + 0.5);
-  color.rgb = floor(wide / (256.0 / (levels + 1.0)) + 0.001) / levels;
+#ifdef TEXTURED
+  vec4 texel = texture2D(picture, uv);
+  color = texel * tint;
+#ifdef ALPHA_FROM_TINT
+  color.a = tint.a;
+#endif
+#ifdef ALPHA_FROM_TEXTURE
+  color.a = texel.a;
+#endif
+#endif
+#ifdef MASKED
+  color.a *= texture2D(mask, maskUv).a;
+#endif
+#ifdef ALPHA_TEST
+  if (color.a < 7.5 / 255.0) discard;
+#endif
   gl_FragColor = color;
 }
 )";
 
-// The reference that keeps alpha 8 of 255 and drops 7.
-constexpr float AlphaTestReference = 7.5f / 255.0f;
+enum Feature : unsigned {
+  Textured = 1,
+  Masked = 2,
+  AlphaFromTint = 4,
+  AlphaFromTexture = 8,
+  AlphaTest = 16,
+};
 
-GLuint Compile(const Api& api, GLenum type, const char* source, std::string* error) {
+GLuint Compile(const Api& api, GLenum type, const std::string& source, std::string* error) {
   const GLuint shader = api.CreateShader(type);
-  api.ShaderSource(shader, 1, &source, nullptr);
+  const char* text = source.c_str();
+  api.ShaderSource(shader, 1, &text, nullptr);
   api.CompileShader(shader);
   GLint compiled = GL_FALSE;
   api.GetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
@@ -82,84 +85,118 @@ GLuint Compile(const Api& api, GLenum type, const char* source, std::string* err
 
 bool Batch::Start(const Api& api) {
   api_ = &api;
-  const GLuint vertex = Compile(api, GL_VERTEX_SHADER, VertexSource, &error_);
-  const GLuint fragment = vertex ? Compile(api, GL_FRAGMENT_SHADER, FragmentSource, &error_) : 0;
-  if (!fragment) {
-    if (vertex) api.DeleteShader(vertex);
-    return false;
-  }
-  program_ = api.CreateProgram();
-  api.AttachShader(program_, vertex);
-  api.AttachShader(program_, fragment);
-  api.BindAttribLocation(program_, Position, "position");
-  api.BindAttribLocation(program_, TexCoord, "texCoord");
-  api.BindAttribLocation(program_, MaskCoord, "maskCoord");
-  api.BindAttribLocation(program_, Color, "color");
-  api.LinkProgram(program_);
-  api.DeleteShader(vertex);
-  api.DeleteShader(fragment);
-  GLint linked = GL_FALSE;
-  api.GetProgramiv(program_, GL_LINK_STATUS, &linked);
-  if (linked != GL_TRUE) {
-    char log[512] = {};
-    api.GetProgramInfoLog(program_, sizeof log, nullptr, log);
-    error_ = log;
-    Stop();
-    return false;
-  }
-  api.UseProgram(program_);
-  api.Uniform1i(api.GetUniformLocation(program_, "picture"), 0);
-  api.Uniform1i(api.GetUniformLocation(program_, "mask"), 1);
-  screenAt_ = api.GetUniformLocation(program_, "screen");
-  texturedAt_ = api.GetUniformLocation(program_, "textured");
-  maskedAt_ = api.GetUniformLocation(program_, "masked");
-  alphaFromAt_ = api.GetUniformLocation(program_, "alphaFrom");
-  alphaReferenceAt_ = api.GetUniformLocation(program_, "alphaReference");
-  levelsAt_ = api.GetUniformLocation(program_, "levels");
+  applied_ = false;
   // Vertices come from memory at every draw: no buffers.
   api.BindBuffer(GL_ARRAY_BUFFER, 0);
+  api.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
   for (GLuint attribute : {Position, TexCoord, MaskCoord, Color}) api.EnableVertexAttribArray(attribute);
-  applied_ = false;
-  return true;
+  return ProgramFor(DrawState{1}) != 0;
 }
 
 void Batch::Stop() {
-  if (api_ && program_) api_->DeleteProgram(program_);
+  if (api_) {
+    for (const auto& [features, program] : programs_) api_->DeleteProgram(program.name);
+  }
   Forget();
 }
 
-void Batch::SetTarget(int width, int height, int depth) {
-  Flush();
-  if (!api_ || !program_) return;
-  api_->Uniform2f(screenAt_, static_cast<float>(width), static_cast<float>(height));
-  const bool narrow = depth == 16;
-  api_->Uniform3f(levelsAt_, narrow ? 31.0f : 255.0f, narrow ? 63.0f : 255.0f, narrow ? 31.0f : 255.0f);
+void Batch::Forget() {
+  api_ = nullptr;
+  programs_.clear();
+  vertices_.clear();
+  currentProgram_ = 0;
+  applied_ = false;
 }
 
-void Batch::Add(const DrawState& state, const Vertex* vertices, size_t count) {
-  if (!program_) return;
+GLuint Batch::ProgramFor(const DrawState& state) {
+  unsigned features = 0;
+  if (state.texture) features |= Textured;
+  if (state.mask) features |= Masked;
+  if (state.alphaFrom == AlphaFrom::Tint) features |= AlphaFromTint;
+  if (state.alphaFrom == AlphaFrom::Texture) features |= AlphaFromTexture;
+  if (state.alphaTest) features |= AlphaTest;
+  const auto found = programs_.find(features);
+  if (found != programs_.end()) return found->second.name;
+  const Api& api = *api_;
+  std::string defines = "#version 120\n";
+  const std::pair<Feature, const char*> names[] = {{Textured, "TEXTURED"},         {Masked, "MASKED"},
+                                                   {AlphaFromTint, "ALPHA_FROM_TINT"},
+                                                   {AlphaFromTexture, "ALPHA_FROM_TEXTURE"},
+                                                   {AlphaTest, "ALPHA_TEST"}};
+  for (const auto& [feature, name] : names) {
+    if (features & feature) defines += std::string("#define ") + name + "\n";
+  }
+  Program& program = programs_[features];  // 0 when it fails: not tried again
+  const GLuint vertex = Compile(api, GL_VERTEX_SHADER, defines + VertexSource, &error_);
+  const GLuint fragment = vertex ? Compile(api, GL_FRAGMENT_SHADER, defines + FragmentSource, &error_) : 0;
+  if (!fragment) {
+    if (vertex) api.DeleteShader(vertex);
+    return 0;
+  }
+  const GLuint name = api.CreateProgram();
+  api.AttachShader(name, vertex);
+  api.AttachShader(name, fragment);
+  api.BindAttribLocation(name, Position, "position");
+  api.BindAttribLocation(name, TexCoord, "texCoord");
+  api.BindAttribLocation(name, MaskCoord, "maskCoord");
+  api.BindAttribLocation(name, Color, "color");
+  api.LinkProgram(name);
+  api.DeleteShader(vertex);
+  api.DeleteShader(fragment);
+  GLint linked = GL_FALSE;
+  api.GetProgramiv(name, GL_LINK_STATUS, &linked);
+  if (linked != GL_TRUE) {
+    char log[512] = {};
+    api.GetProgramInfoLog(name, sizeof log, nullptr, log);
+    error_ = log;
+    api.DeleteProgram(name);
+    return 0;
+  }
+  api.UseProgram(name);
+  api.Uniform1i(api.GetUniformLocation(name, "picture"), 0);
+  api.Uniform1i(api.GetUniformLocation(name, "mask"), 1);
+  program.screenAt = api.GetUniformLocation(name, "screen");
+  api.Uniform2f(program.screenAt, static_cast<float>(width_), static_cast<float>(height_));
+  currentProgram_ = name;
+  program.name = name;
+  return name;
+}
+
+void Batch::SetScreen(int width, int height) {
+  Flush();
+  width_ = width;
+  height_ = height;
+  if (!api_) return;
+  for (const auto& [features, program] : programs_) {
+    if (!program.name) continue;
+    api_->UseProgram(program.name);
+    api_->Uniform2f(program.screenAt, static_cast<float>(width), static_cast<float>(height));
+    currentProgram_ = program.name;
+  }
+}
+
+void Batch::AddQuad(const DrawState& state, const Vertex corners[4]) {
+  if (!api_) return;
   if (!vertices_.empty() && !(state == queued_)) Flush();
   queued_ = state;
-  vertices_.insert(vertices_.end(), vertices, vertices + count);
+  vertices_.insert(vertices_.end(), corners, corners + 4);
 }
 
 void Batch::Apply(const DrawState& state) {
   const Api& api = *api_;
-  const bool first = !applied_;
+  const GLuint program = ProgramFor(state);
+  if (program != currentProgram_) {
+    api.UseProgram(program);
+    currentProgram_ = program;
+  }
   // Textures are bound at every draw: making one binds it in between.
-  if (first || (state.texture != 0) != (current_.texture != 0)) api.Uniform1i(texturedAt_, state.texture != 0);
-  if (first || (state.mask != 0) != (current_.mask != 0)) api.Uniform1i(maskedAt_, state.mask != 0);
-  if (state.mask || current_.mask) {
+  if (state.mask || (applied_ && current_.mask)) {
     api.ActiveTexture(GL_TEXTURE1);
     api.BindTexture(GL_TEXTURE_2D, state.mask);
     api.ActiveTexture(GL_TEXTURE0);
   }
   api.BindTexture(GL_TEXTURE_2D, state.texture);
-  if (first || state.alphaFrom != current_.alphaFrom) api.Uniform1i(alphaFromAt_, static_cast<GLint>(state.alphaFrom));
-  if (first || state.alphaTest != current_.alphaTest) {
-    api.Uniform1f(alphaReferenceAt_, state.alphaTest ? AlphaTestReference : -1.0f);
-  }
-  if (first || state.blending != current_.blending) {
+  if (!applied_ || state.blending != current_.blending) {
     if (state.blending == Blending::Off) {
       api.Disable(GL_BLEND);
     } else {
@@ -172,18 +209,25 @@ void Batch::Apply(const DrawState& state) {
 }
 
 void Batch::Flush() {
-  if (vertices_.empty() || !program_) return;
+  if (vertices_.empty() || !api_) return;
   const Api& api = *api_;
   Apply(queued_);
-  const auto* base = reinterpret_cast<const char*>(vertices_.data());
-  constexpr GLsizei stride = sizeof(Vertex);
-  api.VertexAttribPointer(Position, 2, GL_FLOAT, GL_FALSE, stride, base + offsetof(Vertex, x));
-  api.VertexAttribPointer(TexCoord, 2, GL_FLOAT, GL_FALSE, stride, base + offsetof(Vertex, u));
-  api.VertexAttribPointer(MaskCoord, 2, GL_FLOAT, GL_FALSE, stride, base + offsetof(Vertex, mu));
-  // 0xAARRGGBB words are B, G, R, A in memory: read as BGRA.
-  api.VertexAttribPointer(Color, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, stride, base + offsetof(Vertex, color));
-  api.DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
-  ++drawCalls_;
+  if (currentProgram_) {
+    const size_t quads = vertices_.size() / 4;
+    for (size_t quad = indices_.size() / 6; quad < quads; ++quad) {
+      const auto first = static_cast<GLuint>(quad * 4);
+      indices_.insert(indices_.end(), {first, first + 1, first + 3, first + 1, first + 2, first + 3});
+    }
+    const auto* base = reinterpret_cast<const char*>(vertices_.data());
+    constexpr GLsizei stride = sizeof(Vertex);
+    api.VertexAttribPointer(Position, 2, GL_FLOAT, GL_FALSE, stride, base + offsetof(Vertex, x));
+    api.VertexAttribPointer(TexCoord, 2, GL_FLOAT, GL_FALSE, stride, base + offsetof(Vertex, u));
+    api.VertexAttribPointer(MaskCoord, 2, GL_FLOAT, GL_FALSE, stride, base + offsetof(Vertex, mu));
+    // 0xAARRGGBB words are B, G, R, A in memory: read as BGRA.
+    api.VertexAttribPointer(Color, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, stride, base + offsetof(Vertex, color));
+    api.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT, indices_.data());
+    ++drawCalls_;
+  }
   vertices_.clear();
 }
 

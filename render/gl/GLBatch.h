@@ -1,18 +1,19 @@
 #pragma once
-// Everything the GL renderer draws goes through one batch: triangles of
+// Everything the GL renderer draws goes through one batch: quads of
 // screen-space vertices collected while the drawing state stays the same
 // and drawn with one call when it changes, when the frame ends or before
 // the pixels are read. Thousands of block sprites of one texture thus cost
 // one draw call.
 //
-// One shader program does all of it. The fragment is the vertex colour,
-// multiplied channel by channel by the texel, with the alpha `alphaFrom`
-// says, multiplied by the mask's texel alpha, dropped below the alpha-test
-// reference, then blended. Products are x * y / 255 truncated, as the software surfaces
-// compute them, so unblended drawings give the same pixels there and here.
+// The fragment is the vertex colour, multiplied channel by channel by the
+// texel, with the alpha `alphaFrom` says, multiplied by the mask's texel
+// alpha, dropped below alpha 8 when tested, then blended.
+// Each combination of these is a shader program of its own, compiled on
+// first use, so that the common drawings pay for nothing they do not need.
 #include <SDL_opengl.h>
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -35,28 +36,29 @@ struct DrawState {
 };
 
 struct Vertex {
-  float x, y;    // screen pixels, y down
-  float u, v;    // texture
-  float mu, mv;  // mask texture
+  float x, y;      // screen pixels, y down
+  float u, v;      // texture
+  float mu, mv;    // mask texture
   uint32_t color;  // 0xAARRGGBB
 };
 
 class Batch {
  public:
-  // Compiles the program in the current context; false with the reason in
-  // Error().
+  // Compiles the plain program in the current context; false with the
+  // reason in Error().
   bool Start(const Api& api);
-  // Deletes the program while its context is current.
+  // Deletes the programs while their context is current.
   void Stop();
-  // The context went away with the program in it.
-  void Forget() { api_ = nullptr, program_ = 0, vertices_.clear(); }
+  // The context went away with the programs in it.
+  void Forget();
   const std::string& Error() const { return error_; }
 
-  // The back buffer drawn into: the screen the vertices are given in, and
-  // 16 (R5G6B5) or 32 bits.
-  void SetTarget(int width, int height, int depth);
-  // Queues triangles (three vertices each) drawn with `state`.
-  void Add(const DrawState& state, const Vertex* vertices, size_t count);
+  // The screen the vertices are given in.
+  void SetScreen(int width, int height);
+  // Queues a quad of the corners top-left, top-right, bottom-right,
+  // bottom-left drawn with `state`; a triangle is a quad whose last two
+  // corners are the same.
+  void AddQuad(const DrawState& state, const Vertex corners[4]);
   // Draws what is queued.
   void Flush();
   // Draw calls made since the last ResetCount.
@@ -64,16 +66,25 @@ class Batch {
   void ResetCount() { drawCalls_ = 0; }
 
  private:
+  struct Program {
+    GLuint name = 0;
+    GLint screenAt = -1;
+  };
+  // The program of the state's combination, compiled when first asked
+  // for; 0 when it does not compile.
+  GLuint ProgramFor(const DrawState& state);
   void Apply(const DrawState& state);
 
   const Api* api_ = nullptr;
-  GLuint program_ = 0;
-  GLint screenAt_ = -1, texturedAt_ = -1, maskedAt_ = -1, alphaFromAt_ = -1, alphaReferenceAt_ = -1, levelsAt_ = -1;
+  std::map<unsigned, Program> programs_;
+  int width_ = 1, height_ = 1;
   std::string error_;
   DrawState queued_;
   std::vector<Vertex> vertices_;
-  bool applied_ = false;  // whether the GL state is that of `current_`
+  std::vector<GLuint> indices_;  // 0 1 3, 1 2 3 for every quad so far
+  bool applied_ = false;         // whether GL's state is that of current_
   DrawState current_;
+  GLuint currentProgram_ = 0;
   int drawCalls_ = 0;
 };
 

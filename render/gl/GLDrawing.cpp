@@ -1,6 +1,7 @@
 // The GL renderer's drawing: sections, lines, rectangles and triangles as
 // triangles of the batch, in screen pixels with the origin added; the
 // viewport clips through the scissor test.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
@@ -23,18 +24,16 @@ struct Corner {
   float x, y, u, v;
 };
 
-// Two triangles of the corners top-left, top-right, bottom-right,
-// bottom-left.
+// The corners top-left, top-right, bottom-right, bottom-left.
 void AddCorners(gl::Batch& batch, const DrawState& state, const std::array<Corner, 4>& corners, uint32_t color,
                 const std::array<Corner, 4>* mask = nullptr) {
-  Vertex vertices[6];
-  constexpr int Order[6] = {0, 1, 3, 1, 2, 3};
-  for (int i = 0; i < 6; ++i) {
-    const Corner& corner = corners[Order[i]];
-    const Corner* masking = mask ? &(*mask)[Order[i]] : nullptr;
+  Vertex vertices[4];
+  for (int i = 0; i < 4; ++i) {
+    const Corner& corner = corners[i];
+    const Corner* masking = mask ? &(*mask)[i] : nullptr;
     vertices[i] = {corner.x, corner.y, corner.u, corner.v, masking ? masking->u : 0, masking ? masking->v : 0, color};
   }
-  batch.Add(state, vertices, 6);
+  batch.AddQuad(state, vertices);
 }
 
 // The texture coordinates of a section's corners (top-left, top-right,
@@ -215,10 +214,32 @@ void CGLRenderClass::AddQuad(const DrawState& state, float left, float top, floa
 
 void CGLRenderClass::FillRect(int x, int y, int width, int height, uint32_t color) {
   if (!created_ || !context_ || width <= 0 || height <= 0) return;
+  // Large opaque areas (the clear of every frame above all) are cleared:
+  // no fragment runs the program.
+  if ((color >> 24) == 255 && int64_t{width} * height >= LargeArea) {
+    return ClearRect(int64_t{x} + origin_.x, int64_t{y} + origin_.y, width, height, color);
+  }
   DrawState state;
   if ((color >> 24) < 255) state.blending = Blending::Alpha;
   const float left = static_cast<float>(int64_t{x} + origin_.x), top = static_cast<float>(int64_t{y} + origin_.y);
   AddQuad(state, left, top, left + static_cast<float>(width), top + static_cast<float>(height), color);
+}
+
+void CGLRenderClass::ClearRect(int64_t x, int64_t y, int64_t width, int64_t height, uint32_t color) {
+  batch_.Flush();
+  // Inside the viewport (clamped to the screen); GL's rows count from the
+  // bottom.
+  const int64_t left = std::max({x, int64_t{viewport_.x}, int64_t{0}});
+  const int64_t top = std::max({y, int64_t{viewport_.y}, int64_t{0}});
+  const int64_t right = std::min({x + width, int64_t{viewport_.x} + viewport_.width, int64_t{width_}});
+  const int64_t bottom = std::min({y + height, int64_t{viewport_.y} + viewport_.height, int64_t{height_}});
+  if (left >= right || top >= bottom) return;
+  api_.Scissor(static_cast<GLint>(left), static_cast<GLint>(height_ - bottom), static_cast<GLsizei>(right - left),
+               static_cast<GLsizei>(bottom - top));
+  const auto channel = [&](int shift) { return static_cast<float>((color >> shift) & 0xFF) / 255.0f; };
+  api_.ClearColor(channel(16), channel(8), channel(0), 1.0f);
+  api_.Clear(GL_COLOR_BUFFER_BIT);
+  ApplyViewport();
 }
 
 void CGLRenderClass::DrawLine(const Point* from, const Point* to, uint32_t color) {
@@ -244,8 +265,8 @@ void CGLRenderClass::RenderTriangle(int x1, int y1, int x2, int y2, int x3, int 
     return Vertex{static_cast<float>(int64_t{x} + origin_.x), static_cast<float>(int64_t{y} + origin_.y), 0, 0, 0, 0,
                   color};
   };
-  const Vertex vertices[3] = {at(x1, y1), at(x2, y2), at(x3, y3)};
-  batch_.Add(state, vertices, 3);
+  const Vertex corners[4] = {at(x1, y1), at(x2, y2), at(x3, y3), at(x3, y3)};
+  batch_.AddQuad(state, corners);
 }
 
 }  // namespace corvane

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <memory>
 
 #include "base/Log.h"
@@ -9,6 +10,7 @@
 #include "platform/PictureScaling.h"
 #include "platform/SdlWindow.h"
 #include "platform/Window.h"
+#include "render/common/PixelRoutines.h"
 #include "render/common/ScreenshotTga.h"
 #include "render/gl/GLModes.h"
 #include "render/gl/GLTexture.h"
@@ -179,13 +181,15 @@ bool CGLRenderClass::StartDevice(bool accelerated, int colourBits) {
     return std::string(value ? value : "");
   };
   glRenderer_ = text(GL_RENDERER);
-  // Present waits for the display where the driver offers it.
-  SDL_GL_SetSwapInterval(1);
+  // Present waits for the display where the driver offers it; drivers
+  // that show nothing present at once (the offscreen one would wait).
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  SDL_GL_SetSwapInterval(driver == "offscreen" || driver == "dummy" ? 0 : 1);
   LogToChannel(environment_, Channel, "RGL - device %s: %s, OpenGL %s, back buffer %dx%dx%d, textures up to %d",
                deviceName_.c_str(), glRenderer_.c_str(), text(GL_VERSION).c_str(), width_, height_, depth_,
                maxTextureSize_);
   api_.Viewport(0, 0, width_, height_);
-  batch_.SetTarget(width_, height_, depth_);
+  batch_.SetScreen(width_, height_);
   viewport_ = {0, 0, width_, height_, 0.0f, 1.0f};
   ApplyViewport();
   api_.ClearColor(0, 0, 0, 1);
@@ -199,8 +203,7 @@ bool CGLRenderClass::MakeBackBuffer() {
   api_.BindTexture(GL_TEXTURE_2D, backBuffer_);
   api_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   api_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  api_.TexImage2D(GL_TEXTURE_2D, 0, depth_ == 16 ? GL_RGB565 : GL_RGBA8, width_, height_, 0, GL_RGBA,
-                  GL_UNSIGNED_BYTE, nullptr);
+  api_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   api_.GenFramebuffers(1, &framebuffer_);
   api_.BindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   api_.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, backBuffer_, 0);
@@ -265,21 +268,32 @@ bool CGLRenderClass::BeginScene() {
 
 void CGLRenderClass::EndScene() { batch_.Flush(); }
 
+void CGLRenderClass::Finish() {
+  batch_.Flush();
+  if (context_) api_.Finish();
+}
+
 bool CGLRenderClass::ReadBackBuffer(ImageData* page) {
-  if (!context_) return false;
-  const bool narrow = depth_ == 16;
-  if (!page->CreateData(width_, height_, narrow ? IF_R5G6B5 : IF_X8R8G8B8)) return false;
+  if (!context_ || !page->CreateData(width_, height_, PageFormat())) return false;
   batch_.Flush();
   api_.BindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-  api_.PixelStorei(GL_PACK_ALIGNMENT, 1);
-  // The stored values as they are (no widening by GL), rows from the
-  // bottom up: read into the page upside down.
-  std::vector<uint8_t> rows(static_cast<size_t>(page->GetPitch()) * height_);
-  api_.ReadPixels(0, 0, width_, height_, narrow ? GL_RGB : GL_BGRA,
-                  narrow ? GL_UNSIGNED_SHORT_5_6_5 : GL_UNSIGNED_BYTE, rows.data());
+  api_.PixelStorei(GL_PACK_ALIGNMENT, 4);
+  std::vector<uint32_t> rows(static_cast<size_t>(width_) * static_cast<size_t>(height_));
+  api_.ReadPixels(0, 0, width_, height_, GL_BGRA, GL_UNSIGNED_BYTE, rows.data());
+  // GL's rows run from the bottom up. A 16-bit page takes the high bits of
+  // each channel, as the software page does with every pixel drawn.
+  const PixelRoutines* narrow = depth_ == 16 ? RoutinesForFormat(IF_R5G6B5) : nullptr;
   for (int y = 0; y < height_; ++y) {
-    std::copy_n(rows.data() + static_cast<size_t>(height_ - 1 - y) * page->GetPitch(), page->GetPitch(),
-                page->GetLine(y));
+    const uint32_t* from = rows.data() + static_cast<size_t>(height_ - 1 - y) * width_;
+    uint8_t* to = page->GetLine(y);
+    for (int x = 0; x < width_; ++x) {
+      if (narrow) {
+        const auto value = static_cast<uint16_t>(narrow->fromArgb(from[x]));
+        std::memcpy(to + 2 * x, &value, sizeof value);
+      } else {
+        std::memcpy(to + 4 * x, &from[x], sizeof from[x]);
+      }
+    }
   }
   return true;
 }

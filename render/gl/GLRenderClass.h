@@ -10,11 +10,13 @@
 // The verbose account of all this goes to the log channel "Renderer.Full".
 //
 // The frame is drawn into a back buffer of the requested size (a
-// framebuffer object, R5G6B5 for the depths 15 and 16, else 8 bits a
-// channel) whatever the window's size, as the software renderer's page is;
-// Present shows it in the window as platform/PictureScaling.h places
-// pictures. Resizing the window therefore only moves the picture, and going
-// fullscreen covers the desktop without changing the display mode.
+// framebuffer object of 8 bits a channel) whatever the window's size, as
+// the software renderer's page is; Present shows it in the window as
+// platform/PictureScaling.h places pictures. Resizing the window therefore
+// only moves the picture, and going fullscreen covers the desktop without
+// changing the display mode. At the depths 15 and 16 (GetDepth 16)
+// screenshots and reads keep the high 5, 6 and 5 bits of each channel, as
+// the software renderer's R5G6B5 page keeps of every pixel drawn.
 //
 // Device loss: a window whose SDL window was replaced (the platform does so
 // when another presenting technology took it over) has lost the context.
@@ -87,9 +89,11 @@ class CGLRenderClass : public CRenderBase {
   int MaxTextureSize() const { return maxTextureSize_; }
   // The back buffer as 0xFFRRGGBB rows from the top, width x height.
   std::vector<uint32_t> ReadBackBuffer();
-  // The back buffer's stored pixels into `page` (made IF_R5G6B5 or
-  // IF_X8R8G8B8 as the depth is), rows from the top.
+  // The back buffer into `page`, made IF_R5G6B5 or IF_X8R8G8B8 as the depth
+  // is, rows from the top.
   bool ReadBackBuffer(ImageData* page);
+  // Waits until GL has drawn everything asked for (for measurements).
+  void Finish();
   // Draw calls sent to GL since the last reset.
   int DrawCalls() const { return batch_.DrawCalls(); }
   void ResetDrawCalls() { batch_.ResetCount(); }
@@ -120,6 +124,9 @@ class CGLRenderClass : public CRenderBase {
   std::optional<Placed> Place(int x, int y, const TextureSection* section) const;
   void DrawMasked(const Placed& placed, const SectionDraw& draw);
   void DrawSilhouette(const Placed& placed, const SectionDraw& draw);
+  // Opaque fills of this many pixels or more are cleared (ClearRect).
+  static constexpr int64_t LargeArea = 128 * 128;
+  void ClearRect(int64_t x, int64_t y, int64_t width, int64_t height, uint32_t color);
   void AddQuad(const gl::DrawState& state, float left, float top, float right, float bottom, uint32_t color);
   void WriteScreenshot();
 

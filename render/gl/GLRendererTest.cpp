@@ -73,6 +73,23 @@ TEST_F(GLRendererTest, FillRectIsMovedByTheOriginAndCutByTheViewportAndBlendsBel
   EXPECT_EQ(at(105, 104), kBlack);
 }
 
+TEST_F(GLRendererTest, LargeOpaqueFillsKeepToTheOriginAndTheViewportToo) {
+  Create();
+  const Point origin{-10, 5};
+  renderer.SetOrigin(&origin);
+  const Viewport viewport{100, 100, 300, 200, 0.0f, 1.0f};
+  renderer.SetViewport(&viewport);
+  renderer.FillRect(150, 150, 400, 400, kRed);
+  const std::vector<uint32_t> pixels = renderer.ReadBackBuffer();
+  const auto at = [&](int x, int y) { return pixels[static_cast<size_t>(y) * 640 + x]; };
+  EXPECT_EQ(at(140, 155), kRed);
+  EXPECT_EQ(at(139, 155), kBlack);
+  EXPECT_EQ(at(140, 154), kBlack);
+  EXPECT_EQ(at(399, 299), kRed);
+  EXPECT_EQ(at(400, 299), kBlack);
+  EXPECT_EQ(at(399, 300), kBlack);
+}
+
 TEST_F(GLRendererTest, AFullscreenSizeNoDisplayListsFailsWithTheRequestInTheLine) {
   test::ViewerListener viewer;
   EXPECT_FALSE(renderer.Create(1234, 567, 16, window, true, &environment));
