@@ -48,7 +48,7 @@ bool FormatServes(ImageFormat format, int depth) {
 std::optional<DisplayMode> ChooseMode(const std::vector<DisplayMode>& modes, int width, int height, int depth,
                                       bool windowed) {
   for (const DisplayMode& mode : modes) {
-    if (!windowed && (mode.width != width || mode.height != height)) continue;
+    if (!windowed && (mode.width < width || mode.height < height)) continue;
     if (FormatServes(mode.format, windowed ? GetBitsPerPixel(mode.format) : depth)) return mode;
   }
   return std::nullopt;

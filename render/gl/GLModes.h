@@ -7,8 +7,9 @@
 // code, DeviceFormatCode), then by width and by height. A mode fits a
 // request when its format is a 32-bit or 15-bit one, 24-bit with a requested
 // depth of 24 or 32, or R5G6B5 with a requested depth of 16. Fullscreen
-// takes only modes of exactly the requested size; windowed takes any, at
-// its own depth.
+// never changes the display's mode here: the picture is shown scaled on the
+// desktop, so it takes any mode at least as large as the requested size;
+// windowed takes any mode, at the mode's own depth.
 #include <optional>
 #include <vector>
 

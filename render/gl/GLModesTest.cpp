@@ -35,8 +35,9 @@ TEST(GLModesTest, AModeServesARequestByItsSizeAndFormat) {
       {desktop, 640, 480, 16, false, DisplayMode{640, 480, IF_R5G6B5}},
       {desktop, 640, 480, 32, false, DisplayMode{640, 480, IF_X8R8G8B8}},
       {desktop, 640, 480, 24, false, DisplayMode{640, 480, IF_X8R8G8B8}},
-      // Fullscreen needs the exact size; windowed takes the first mode.
-      {desktop, 1234, 567, 16, false, std::nullopt},
+      // Fullscreen needs a mode at least as large; windowed takes the first.
+      {desktop, 1234, 567, 32, false, DisplayMode{1280, 1024, IF_X8R8G8B8}},
+      {desktop, 1300, 480, 32, false, std::nullopt},
       {desktop, 1234, 567, 16, true, DisplayMode{640, 480, IF_R5G6B5}},
       // 24-bit modes serve 24 and 32 bits only.
       {{{640, 480, IF_R8G8B8}}, 640, 480, 32, false, DisplayMode{640, 480, IF_R8G8B8}},

@@ -328,13 +328,18 @@ void CGLRenderClass::Present(const platform::Rect*, const platform::Rect*) {
   const platform::Rect area = platform::PlacePicture(drawableWidth, drawableHeight, width_, height_, scaling);
   api_.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   api_.BindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+  // The window's own size: Mesa's software drivers, which hear of no
+  // resize, look at the window's size again when the viewport is set.
+  api_.Viewport(0, 0, drawableWidth, drawableHeight);
   api_.Disable(GL_SCISSOR_TEST);
+  api_.ClearColor(0, 0, 0, 1);
   api_.Clear(GL_COLOR_BUFFER_BIT);
   api_.BlitFramebuffer(0, 0, width_, height_, area.left, drawableHeight - area.bottom, area.right,
                        drawableHeight - area.top, GL_COLOR_BUFFER_BIT,
                        scaling == platform::PictureScaling::Smooth ? GL_LINEAR : GL_NEAREST);
   SDL_GL_SwapWindow(sdlWindow_);
   api_.BindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  api_.Viewport(0, 0, width_, height_);
   ApplyViewport();
 }
 
