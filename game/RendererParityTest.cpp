@@ -1,6 +1,6 @@
 // The same scripted game drawn by the GL renderer (the one the program
-// prefers) and by the software renderer: the menu and a frame of the first
-// wave, with debris flying, look the same. The game draws at 16 bits and
+// prefers) and by the software renderer: the menu and, after Alt+Enter, a
+// frame of the first wave with debris flying look the same. The game draws at 16 bits and
 // colours every block; where GL rounds a colour product that the software
 // truncates, a channel may land one 5-bit step (at most 9 in 8-bit terms)
 // away, and nowhere more.
@@ -21,10 +21,11 @@ namespace fs = std::filesystem;
 using namespace corvane::test;
 
 const char* const Script =
-    "5 press F3;"         // shot1: the menu
-    "10 press C;"         // the game
-    "275 press F3;"       // shot2: the first wave
-    "280 press Escape;"   // back to the menu
+    "5 press F3;"                                          // shot1: the menu
+    "10 press C;"                                          // the game
+    "100 down LeftAlt; 101 press Enter; 103 up LeftAlt;"   // fullscreen
+    "275 press F3;"                                        // shot2: the first wave
+    "280 press Escape;"                                    // back to the menu
     "290 press Escape";
 
 std::vector<std::vector<uint8_t>> Play(std::initializer_list<const char*> plugins, const char* name,

@@ -106,6 +106,27 @@ TEST_F(GLRendererTest, SetModeRefusesAModeTheListLacks) {
   EXPECT_TRUE(viewer.WaitForLine("CGLRenderClass::SetMode Try to set invalid mode 1234x567,4", 2));
 }
 
+TEST_F(GLRendererTest, FullscreenAndBackKeepsTheDeviceAndItsPictures) {
+  Create();
+  ImageData picture = Gradient(16, 16);
+  const TextureSection section = MakeSection(renderer.CreateTextureFromImage(&picture), 0, 0, 16, 16);
+  ASSERT_TRUE(renderer.ToggleFullscreen());
+  EXPECT_TRUE(renderer.IsFullscreen());
+  EXPECT_TRUE(platform::IsFullscreen(window));
+  ASSERT_TRUE(renderer.BeginScene());
+  renderer.RenderTextureSection(3, 4, &section);
+  renderer.Present(nullptr, nullptr);
+  EXPECT_EQ(PixelAt(3 + 15, 4 + 9), picture.GetPixel(15, 9));
+  EXPECT_EQ(renderer.GetWidth(), 640);
+  ASSERT_TRUE(renderer.ToggleFullscreen());
+  EXPECT_FALSE(platform::IsFullscreen(window));
+  // A mode of the list is taken fullscreen.
+  ASSERT_TRUE(renderer.SetMode(&renderer.Modes().front()));
+  EXPECT_TRUE(platform::IsFullscreen(window));
+  renderer.Destroy();
+  EXPECT_FALSE(platform::IsFullscreen(window)) << "the window goes back to the desktop with the renderer";
+}
+
 TEST_F(GLRendererTest, TexturesArePowersOfTwoAndTooLargeOnesAreRefusedWithALine) {
   Create();
   RenderTexture* texture = renderer.CreateTexture(100, 30, IF_A8R8G8B8);
