@@ -69,6 +69,18 @@ void CRenderBase::ShowWindowMode() {
   windowed_ = !platform::IsFullscreen(window_);
 }
 
+bool CRenderBase::Destroy() {
+  if (!created_) return true;
+  ReleaseAssets();
+  created_ = false;
+  // The device first: it may take the textures' device surfaces with it.
+  DeleteDevice();
+  DestroyAllFonts();
+  DestroyAllTextures();
+  LeaveWindow();
+  return true;
+}
+
 void CRenderBase::LeaveWindow() {
   if (!windowed_) platform::SetFullscreen(window_, false);
   window_ = nullptr;

@@ -61,6 +61,10 @@ class CRenderBase : public CSectionRenderer {
   // Deletes the holders the renderer attached to ImageSection, Image and
   // Font assets (RendererAssets.cpp).
   void ReleaseAssets() override;
+  // When created: ReleaseAssets, then the device (DeleteDevice), the fonts
+  // and the textures go, and the window is left (LeaveWindow). Always true.
+  bool Destroy() override;
+  bool IsCreated() override { return created_; }
   bool IsFullscreen() override { return !windowed_; }
   // Remembers the path; the next Present writes the screen there.
   bool SaveScreenshot(const char* path) override;
@@ -81,11 +85,15 @@ class CRenderBase : public CSectionRenderer {
   // Puts window_ in the mode windowed_ says; when the window refuses
   // (logged), windowed_ follows what it is.
   void ShowWindowMode();
+  // What a renderer holds of its drawing technology, let go in Destroy
+  // before the fonts and textures; nothing by default.
+  virtual void DeleteDevice() {}
   // At the end of Destroy: the window goes back to the desktop for whoever
   // draws in it next and is forgotten, with the pending screenshot.
   void LeaveWindow();
 
   IEnvironment* environment_ = nullptr;
+  bool created_ = false;
   platform::Window* window_ = nullptr;
   bool windowed_ = true;
   std::string pendingScreenshot_;

@@ -244,18 +244,6 @@ bool CGLRenderClass::RestoreLostDevice() {
   return false;
 }
 
-bool CGLRenderClass::Destroy() {
-  if (!created_) return true;
-  ReleaseAssets();
-  created_ = false;
-  // The device first: it takes the textures' device surfaces with it.
-  DeleteDevice();
-  DestroyAllFonts();
-  DestroyAllTextures();
-  LeaveWindow();
-  return true;
-}
-
 bool CGLRenderClass::MsgProc() { return created_ && window_ != nullptr; }
 
 bool CGLRenderClass::BeginScene() {

@@ -51,11 +51,9 @@ class CGLRenderClass : public CRenderBase {
   void RestoreTextures() override;
   bool Create(int width, int height, int depth, platform::Window* window, bool fullscreen,
               IEnvironment* environment) override;
-  bool Destroy() override;
   // The picture follows the window at every Present: false only without a
   // device.
   bool MsgProc() override;
-  bool IsCreated() override { return created_; }
   bool BeginScene() override;
   void EndScene() override;
   void Present(const platform::Rect* source, const platform::Rect* destination) override;
@@ -108,7 +106,7 @@ class CGLRenderClass : public CRenderBase {
   bool Initialize3DEnvironment();
   bool StartDevice(bool accelerated, int colourBits);
   bool MakeBackBuffer();
-  void DeleteDevice();
+  void DeleteDevice() override;
   // Drops the context of a replaced window and makes a new one.
   bool RestoreLostDevice();
   void ApplyViewport();
@@ -130,7 +128,6 @@ class CGLRenderClass : public CRenderBase {
   void AddQuad(const gl::DrawState& state, float left, float top, float right, float bottom, uint32_t color);
   void WriteScreenshot();
 
-  bool created_ = false;
   SDL_Window* sdlWindow_ = nullptr;  // the one the context was made for
   SDL_GLContext context_ = nullptr;
   gl::Api api_;

@@ -54,16 +54,6 @@ bool CSoftRenderClass::SetUpPage() {
   return true;
 }
 
-bool CSoftRenderClass::Destroy() {
-  if (!created_) return true;
-  ReleaseAssets();
-  created_ = false;
-  DestroyAllFonts();
-  DestroyAllTextures();
-  LeaveWindow();
-  return true;
-}
-
 bool CSoftRenderClass::MsgProc() { return window_ != nullptr; }
 
 bool CSoftRenderClass::ToggleFullscreen() {

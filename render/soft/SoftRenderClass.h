@@ -28,10 +28,8 @@ class CSoftRenderClass : public CRenderBase {
   void RestoreTextures() override {}  // the pixels never leave memory
   bool Create(int width, int height, int depth, platform::Window* window, bool fullscreen,
               IEnvironment* environment) override;
-  bool Destroy() override;
   // A resized window keeps the page as it is: false only without a window.
   bool MsgProc() override;
-  bool IsCreated() override { return created_; }
   bool BeginScene() override { return created_; }
   void EndScene() override {}  // the page needs no unlocking
   void Present(const platform::Rect* source, const platform::Rect* destination) override;
@@ -87,7 +85,6 @@ class CSoftRenderClass : public CRenderBase {
   void MaskedCopy(const PlacedSection& placed, const SectionDraw& draw);
   void PaintSilhouette(const PlacedSection& placed, const SectionDraw& draw);
 
-  bool created_ = false;
   int requestedWidth_ = 0, requestedHeight_ = 0, requestedDepth_ = 0;
   int width_ = 0, height_ = 0, depth_ = 0;
   ContextDescriptor page_;
