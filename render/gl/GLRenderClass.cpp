@@ -320,8 +320,11 @@ void CGLRenderClass::Present(const platform::Rect*, const platform::Rect*) {
   // resize, look at the window's size again when the viewport is set.
   api_.Viewport(0, 0, drawableWidth, drawableHeight);
   api_.Disable(GL_SCISSOR_TEST);
-  api_.ClearColor(0, 0, 0, 1);
-  api_.Clear(GL_COLOR_BUFFER_BIT);
+  // Black around the picture, where it does not cover the window.
+  if (area.Width() < drawableWidth || area.Height() < drawableHeight) {
+    api_.ClearColor(0, 0, 0, 1);
+    api_.Clear(GL_COLOR_BUFFER_BIT);
+  }
   api_.BlitFramebuffer(0, 0, width_, height_, area.left, drawableHeight - area.bottom, area.right,
                        drawableHeight - area.top, GL_COLOR_BUFFER_BIT,
                        scaling == platform::PictureScaling::Smooth ? GL_LINEAR : GL_NEAREST);
