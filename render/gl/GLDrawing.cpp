@@ -41,8 +41,9 @@ void AddCorners(gl::Batch& batch, const DrawState& state, const std::array<Corne
 // `geometry`, then turned by its quarter-turn code (clockwise).
 std::array<std::pair<float, float>, 4> SectionCoordinates(const TextureSection& section, Geometry geometry) {
   float left = section.uLeft, right = section.uRight, top = section.vTop, bottom = section.vBottom;
-  if ((section.flags & section_flags::Mirror) != 0 != (geometry == Geometry::Mirrored)) std::swap(left, right);
-  if ((section.flags & section_flags::Flip) != 0 != (geometry == Geometry::Flipped)) std::swap(top, bottom);
+  const bool mirrored = (section.flags & section_flags::Mirror) != 0, flipped = (section.flags & section_flags::Flip) != 0;
+  if (mirrored != (geometry == Geometry::Mirrored)) std::swap(left, right);
+  if (flipped != (geometry == Geometry::Flipped)) std::swap(top, bottom);
   const std::array<std::pair<float, float>, 4> straight{{{left, top}, {right, top}, {right, bottom}, {left, bottom}}};
   const unsigned turns = section.flags & section_flags::RotationMask;
   std::array<std::pair<float, float>, 4> turned;

@@ -216,6 +216,25 @@ TEST_F(GLRendererTest, KeyZeroLeavesOutWhatTheTexturesOwnAlphaLeavesOut) {
   EXPECT_EQ(PixelAt(1, 1), kGreen);
 }
 
+TEST_F(GLRendererTest, SectionFlagsMirrorAndTurnTheSectionByQuarters) {
+  Create();
+  ImageData picture = Gradient(4, 2);
+  TextureSection section = MakeSection(renderer.CreateTextureFromImage(&picture), 0, 0, 4, 2);
+  section.flags = section_flags::Mirror;
+  renderer.RenderTextureSection(0, 0, &section);
+  EXPECT_EQ(PixelAt(0, 0), picture.GetPixel(3, 0));
+  EXPECT_EQ(PixelAt(3, 1), picture.GetPixel(0, 1));
+  // A quarter turn clockwise: 2 wide, 4 high, the bottom-left pixel at the
+  // top-left.
+  section.flags = 1;
+  renderer.RenderTextureSection(10, 10, &section);
+  EXPECT_EQ(PixelAt(10, 10), picture.GetPixel(0, 1));
+  EXPECT_EQ(PixelAt(11, 10), picture.GetPixel(0, 0));
+  EXPECT_EQ(PixelAt(10, 13), picture.GetPixel(3, 1));
+  EXPECT_EQ(PixelAt(12, 10), kBlack);
+  EXPECT_EQ(PixelAt(10, 14), kBlack);
+}
+
 TEST_F(GLRendererTest, MaskedSectionsThatDoNotOverlapDrawNothing) {
   Create();
   ImageData picture = Gradient(16, 16);
