@@ -21,11 +21,11 @@ namespace fs = std::filesystem;
 using namespace corvane::test;
 
 const char* const Script =
-    "5 press F3;"                                          // shot1: the menu
-    "10 press C;"                                          // the game
-    "100 down LeftAlt; 101 press Enter; 103 up LeftAlt;"   // fullscreen
-    "275 press F3;"                                        // shot2: the first wave
-    "280 press Escape;"                                    // back to the menu
+    "5 press F3;"                                         // shot1: the menu
+    "10 press C;"                                         // the game
+    "100 down LeftAlt; 101 press Enter; 103 up LeftAlt;"  // fullscreen
+    "275 press F3;"                                       // shot2: the first wave
+    "280 press Escape;"                                   // back to the menu
     "290 press Escape";
 
 std::vector<std::vector<uint8_t>> Play(std::initializer_list<const char*> plugins, const char* name,
@@ -46,11 +46,11 @@ int LargestDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>&
 
 TEST(RendererParityTest, TheGameLooksTheSameWithBothRenderers) {
   ViewerListener viewer;
-  const auto accelerated = Play({"render_gl.so", "render_soft.so", "input_plugin.so", "sound_plugin.so",
-                                 "music_plugin.so"}, "gl", viewer);
+  const auto accelerated =
+      Play({"render_gl.so", "render_soft.so", "input_plugin.so", "sound_plugin.so", "music_plugin.so"}, "gl", viewer);
   EXPECT_FALSE(viewer.WaitForLine("No Render Device", 0));
-  const auto software = Play({"render_soft.so", "input_plugin.so", "sound_plugin.so", "music_plugin.so"}, "soft",
-                             viewer);
+  const auto software =
+      Play({"render_soft.so", "input_plugin.so", "sound_plugin.so", "music_plugin.so"}, "soft", viewer);
   for (size_t shot = 0; shot < accelerated.size(); ++shot) {
     ASSERT_FALSE(accelerated[shot].empty()) << "GL shot " << shot + 1;
     ASSERT_FALSE(software[shot].empty()) << "software shot " << shot + 1;

@@ -5,10 +5,11 @@
 // channels are all 0 or 255, like the text's, count as none). Elsewhere the
 // renderers may differ by the rounding of colour products and blending (GL
 // rounds, the software truncates): at most 2 in a channel at 32 bits, one
-// step of a 5-bit channel (9 in 8-bit terms) at 16 bits. Turned and zoomed sections may differ in which source pixel lands on
-// a pixel along their edges: there at most 15% of the pixels may differ by
-// more than 2 in a channel (GL samples at pixel centres, the software turns
-// about whole pixels).
+// step of a 5-bit channel (9 in 8-bit terms) at 16 bits. Turned and zoomed
+// sections may differ in which source pixel lands on a pixel along their
+// edges: there at most 15% of the pixels may differ by more than 2 in a
+// channel (GL samples at pixel centres, the software turns about whole
+// pixels).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -24,6 +25,7 @@
 #include "platform/Window.h"
 #include "render/common/BasicFont.h"
 #include "render/gl/GLRenderClass.h"
+#include "render/gl/GLWindowTest.h"
 #include "render/soft/SoftRenderClass.h"
 
 namespace corvane {
@@ -93,23 +95,28 @@ struct Cell {
 // Each cell draws on a grey background at its own place.
 const std::vector<Cell>& Cells() {
   static const std::vector<Cell> cells = {
-      {"plain", Match::Exact, [](IRenderer2d& r, const Textures& t, CBasicFont*, int x, int y) {
+      {"plain", Match::Exact,
+       [](IRenderer2d& r, const Textures& t, CBasicFont*, int x, int y) {
          r.RenderTextureSection(x + 4, y + 4, &t.blocks);
          r.RenderTextureSection(x + 40, y + 40, &t.block);
        }},
-      {"mirrored and flipped", Match::Exact, [](IRenderer2d& r, const Textures& t, CBasicFont*, int x, int y) {
+      {"mirrored and flipped", Match::Exact,
+       [](IRenderer2d& r, const Textures& t, CBasicFont*, int x, int y) {
          r.RenderTextureSectionMirrored(x + 4, y + 4, &t.blocks);
          r.RenderTextureSectionFlipped(x + 40, y + 40, &t.blocks);
        }},
-      {"keyed", Match::Exact, [](IRenderer2d& r, const Textures& t, CBasicFont*, int x, int y) {
+      {"keyed", Match::Exact,
+       [](IRenderer2d& r, const Textures& t, CBasicFont*, int x, int y) {
          r.RenderTextureSectionColorKeyed(x + 4, y + 4, &t.keyed, kMagenta, 1);
          r.RenderTextureSectionColorKeyedColorized(x + 40, y + 40, &t.keyed, kMagenta, 0xFFFF00FF, 1);
        }},
-      {"colourised", Match::Rounded, [](IRenderer2d& r, const Textures& t, CBasicFont*, int x, int y) {
+      {"colourised", Match::Rounded,
+       [](IRenderer2d& r, const Textures& t, CBasicFont*, int x, int y) {
          r.RenderTextureSectionColorized(x + 4, y + 4, &t.wide, 0xFF80C0FF);
          r.RenderTextureSectionColorKeyedColorized(x + 40, y + 40, &t.keyed, kMagenta, 0xFFFF8040, 1);
        }},
-      {"lines and rectangles", Match::Exact, [](IRenderer2d& r, const Textures&, CBasicFont*, int x, int y) {
+      {"lines and rectangles", Match::Exact,
+       [](IRenderer2d& r, const Textures&, CBasicFont*, int x, int y) {
          r.FillRect(x + 2, y + 2, 30, 20, 0xFF3060F0);
          const Point from{x + 5, y + 70}, to{x + 75, y + 30};
          r.DrawLine(&from, &to, 0xFFFFFF00);
@@ -117,43 +124,54 @@ const std::vector<Cell>& Cells() {
          const Size size{30, 20};
          r.DrawRect(&corner, &size, 0xFF00FFFF);
        }},
-      {"text", Match::Exact, [](IRenderer2d& r, const Textures&, CBasicFont* font, int x, int y) {
+      {"text", Match::Exact,
+       [](IRenderer2d& r, const Textures&, CBasicFont* font, int x, int y) {
          r.DrawText(font, x + 2, y + 10, "Wave 7", 0xFFFFFFFF);
          r.DrawText(font, x + 2, y + 40, "SCORE", 0xFFFF00FF);
        }},
-      {"alpha", Match::Rounded, [](IRenderer2d& r, const Textures& t, CBasicFont*, int x, int y) {
+      {"alpha", Match::Rounded,
+       [](IRenderer2d& r, const Textures& t, CBasicFont*, int x, int y) {
          r.RenderTextureSectionAlpha(x + 4, y + 4, &t.blocks, 128);
          r.RenderTextureSectionColorKeyedBlended(x + 40, y + 40, &t.keyed, 0x60FFFFFF, kMagenta);
        }},
-      {"texture alpha", Match::Rounded, [](IRenderer2d& r, const Textures& t, CBasicFont*, int x, int y) {
+      {"texture alpha", Match::Rounded,
+       [](IRenderer2d& r, const Textures& t, CBasicFont*, int x, int y) {
          r.RenderTextureSectionBlended(x + 4, y + 4, &t.translucent, 0xFFFFFFFF);
          r.RenderTextureSectionBlended(x + 40, y + 40, &t.translucent, 0xC0FF8080);
        }},
-      {"additive", Match::Rounded, [](IRenderer2d& r, const Textures& t, CBasicFont*, int x, int y) {
+      {"additive", Match::Rounded,
+       [](IRenderer2d& r, const Textures& t, CBasicFont*, int x, int y) {
          r.RenderTextureSectionAdditive(x + 4, y + 4, &t.blocks);
          r.RenderTextureSectionAdditive(x + 20, y + 20, &t.blocks);
          r.RenderTextureSectionAdditiveColorKeyed(x + 40, y + 40, kMagenta, &t.keyed, 0xFF8080FF);
        }},
-      {"masked", Match::Rounded, [](IRenderer2d& r, const Textures& t, CBasicFont*, int x, int y) {
+      {"masked", Match::Rounded,
+       [](IRenderer2d& r, const Textures& t, CBasicFont*, int x, int y) {
          r.RenderTextureSectionMasked(x + 4, y + 4, &t.blocks, x + 20, y + 10, &t.translucent, 0xFFFFFFFF, 0);
        }},
-      {"silhouette", Match::Rounded, [](IRenderer2d& r, const Textures& t, CBasicFont*, int x, int y) {
+      {"silhouette", Match::Rounded,
+       [](IRenderer2d& r, const Textures& t, CBasicFont*, int x, int y) {
          r.RenderTextureSectionSilhouette(x + 10, y + 10, 40, 40, x + 4, y + 4, &t.keyed, 0xA0FF2020, kMagenta);
        }},
-      {"translucent fill", Match::Rounded, [](IRenderer2d& r, const Textures&, CBasicFont*, int x, int y) {
+      {"translucent fill", Match::Rounded,
+       [](IRenderer2d& r, const Textures&, CBasicFont*, int x, int y) {
          r.FillRect(x + 10, y + 10, 50, 50, 0x80FF8000);
        }},
-      {"rotated", Match::Turned, [](IRenderer2d& r, const Textures& t, CBasicFont*, int x, int y) {
+      {"rotated", Match::Turned,
+       [](IRenderer2d& r, const Textures& t, CBasicFont*, int x, int y) {
          r.RenderTextureSectionRotatedZoomedColorized(x + 40, y + 40, &t.blocks, 0xFFFFFFFF, 30.0f, 1.0f, 1.0f);
        }},
-      {"zoomed", Match::Turned, [](IRenderer2d& r, const Textures& t, CBasicFont*, int x, int y) {
+      {"zoomed", Match::Turned,
+       [](IRenderer2d& r, const Textures& t, CBasicFont*, int x, int y) {
          r.RenderTextureSectionRotatedZoomed(x + 40, y + 40, &t.blocks, 0.0f, 2.0f, 1.5f);
        }},
-      {"turned and keyed", Match::Turned, [](IRenderer2d& r, const Textures& t, CBasicFont*, int x, int y) {
+      {"turned and keyed", Match::Turned,
+       [](IRenderer2d& r, const Textures& t, CBasicFont*, int x, int y) {
          r.RenderTextureSectionRotatedZoomedColorKeyedColorized(x + 40, y + 40, &t.keyed, 45.0f, 1.5f, 1.5f, kMagenta,
                                                                 0xFFC0FFC0);
        }},
-      {"turned, faded and additive", Match::Turned, [](IRenderer2d& r, const Textures& t, CBasicFont*, int x, int y) {
+      {"turned, faded and additive", Match::Turned,
+       [](IRenderer2d& r, const Textures& t, CBasicFont*, int x, int y) {
          r.RenderTextureSectionRotatedZoomedColorized(x + 30, y + 30, &t.block, 0x80FFFFFF, 10.0f, 1.0f, 1.0f);
          r.RenderTextureSectionAdditiveRotatedZoomedColorKeyed(x + 50, y + 50, 90.0f, 1.0f, 1.0f, kMagenta, &t.keyed,
                                                                0xFFFFFFFF);
@@ -164,8 +182,8 @@ const std::vector<Cell>& Cells() {
 
 // Draws the scene and returns the screenshot's pixels as 0x00RRGGBB, rows
 // from the top.
-std::vector<uint32_t> DrawScene(IRenderer2d& renderer, int depth, platform::Window* window,
-                                IEnvironment* environment, const std::string& shot) {
+std::vector<uint32_t> DrawScene(IRenderer2d& renderer, int depth, platform::Window* window, IEnvironment* environment,
+                                const std::string& shot) {
   std::vector<uint32_t> pixels;
   if (!renderer.Create(kWidth, kHeight, depth, window, false, environment)) return pixels;
   const Textures textures = MakeTextures(renderer);
@@ -197,7 +215,8 @@ std::vector<uint32_t> DrawScene(IRenderer2d& renderer, int depth, platform::Wind
 
 int ChannelDifference(uint32_t a, uint32_t b) {
   int largest = 0;
-  for (int shift : {0, 8, 16}) largest = std::max(largest, std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)));
+  for (int shift : {0, 8, 16})
+    largest = std::max(largest, std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)));
   return largest;
 }
 
@@ -207,15 +226,18 @@ TEST_P(CrossCheckTest, BothRenderersDrawTheSceneAlike) {
   ServiceRegistry environment;
   environment.SetService("ImageLoader", &ImageLoaderRegistry::Instance());
   const auto open = [](const char* title) {
-    return platform::CreateAppWindow(title, kWidth, kHeight, platform::style::Visible, platform::DefWindowProc, nullptr);
+    return platform::CreateAppWindow(title, kWidth, kHeight, platform::style::Visible, platform::DefWindowProc,
+                                     nullptr);
   };
   platform::Window* softWindow = open("soft");
   platform::Window* glWindow = open("gl");
   ASSERT_TRUE(softWindow && glWindow) << platform::LastError();
   CSoftRenderClass soft;
   CGLRenderClass gl;
-  const std::vector<uint32_t> expected = DrawScene(soft, GetParam(), softWindow, &environment, ::testing::TempDir() + "soft.tga");
-  const std::vector<uint32_t> drawn = DrawScene(gl, GetParam(), glWindow, &environment, ::testing::TempDir() + "gl.tga");
+  const std::vector<uint32_t> expected =
+      DrawScene(soft, GetParam(), softWindow, &environment, test::TempPath("cross-check-soft.tga"));
+  const std::vector<uint32_t> drawn =
+      DrawScene(gl, GetParam(), glWindow, &environment, test::TempPath("cross-check-gl.tga"));
   platform::DestroyAppWindow(glWindow);
   platform::DestroyAppWindow(softWindow);
   environment.RemoveService("ImageLoader");
@@ -249,7 +271,9 @@ TEST_P(CrossCheckTest, BothRenderersDrawTheSceneAlike) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Depths, CrossCheckTest, ::testing::Values(32, 16),
-                         [](const ::testing::TestParamInfo<int>& depth) { return std::to_string(depth.param) + "Bits"; });
+                         [](const ::testing::TestParamInfo<int>& depth) {
+                           return std::to_string(depth.param) + "Bits";
+                         });
 
 }  // namespace
 }  // namespace corvane

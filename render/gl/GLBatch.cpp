@@ -119,7 +119,8 @@ GLuint Batch::ProgramFor(const DrawState& state) {
   if (found != programs_.end()) return found->second.name;
   const Api& api = *api_;
   std::string defines = "#version 120\n";
-  const std::pair<Feature, const char*> names[] = {{Textured, "TEXTURED"},         {Masked, "MASKED"},
+  const std::pair<Feature, const char*> names[] = {{Textured, "TEXTURED"},
+                                                   {Masked, "MASKED"},
                                                    {AlphaFromTint, "ALPHA_FROM_TINT"},
                                                    {AlphaFromTexture, "ALPHA_FROM_TEXTURE"},
                                                    {AlphaTest, "ALPHA_TEST"}};

@@ -41,7 +41,8 @@ void AddCorners(gl::Batch& batch, const DrawState& state, const std::array<Corne
 // `geometry`, then turned by its quarter-turn code (clockwise).
 std::array<std::pair<float, float>, 4> SectionCoordinates(const TextureSection& section, Geometry geometry) {
   float left = section.uLeft, right = section.uRight, top = section.vTop, bottom = section.vBottom;
-  const bool mirrored = (section.flags & section_flags::Mirror) != 0, flipped = (section.flags & section_flags::Flip) != 0;
+  const bool mirrored = (section.flags & section_flags::Mirror) != 0,
+             flipped = (section.flags & section_flags::Flip) != 0;
   if (mirrored != (geometry == Geometry::Mirrored)) std::swap(left, right);
   if (flipped != (geometry == Geometry::Flipped)) std::swap(top, bottom);
   const std::array<std::pair<float, float>, 4> straight{{{left, top}, {right, top}, {right, bottom}, {left, bottom}}};
@@ -177,8 +178,8 @@ void CGLRenderClass::DrawMasked(const Placed& placed, const SectionDraw& draw) {
     const float u0 = static_cast<float>(section.x) * texelU + (left - where.left) * texelU;
     const float v0 = static_cast<float>(section.y) * texelV + (top - where.top) * texelV;
     const float u1 = u0 + (right - left) * texelU, v1 = v0 + (bottom - top) * texelV;
-    return std::array<Corner, 4>{{{left, top, u0, v0}, {right, top, u1, v0}, {right, bottom, u1, v1},
-                                  {left, bottom, u0, v1}}};
+    return std::array<Corner, 4>{
+        {{left, top, u0, v0}, {right, top, u1, v0}, {right, bottom, u1, v1}, {left, bottom, u0, v1}}};
   };
   const std::array<Corner, 4> maskCorners = coordinates(*draw.mask, *masking);
   AddCorners(batch_, state, coordinates(*draw.section, placed), draw.color, &maskCorners);
@@ -203,12 +204,12 @@ void CGLRenderClass::DrawSilhouette(const Placed& placed, const SectionDraw& dra
   const float u0 = (static_cast<float>(section.x) + left - placed.left) * texelU;
   const float v0 = (static_cast<float>(section.y) + top - placed.top) * texelV;
   const float u1 = u0 + (right - left) * texelU, v1 = v0 + (bottom - top) * texelV;
-  AddCorners(batch_, state, {{{left, top, u0, v0}, {right, top, u1, v0}, {right, bottom, u1, v1}, {left, bottom, u0, v1}}},
+  AddCorners(batch_, state,
+             {{{left, top, u0, v0}, {right, top, u1, v0}, {right, bottom, u1, v1}, {left, bottom, u0, v1}}},
              draw.color);
 }
 
-void CGLRenderClass::AddQuad(const DrawState& state, float left, float top, float right, float bottom,
-                             uint32_t color) {
+void CGLRenderClass::AddQuad(const DrawState& state, float left, float top, float right, float bottom, uint32_t color) {
   AddCorners(batch_, state, {{{left, top, 0, 0}, {right, top, 0, 0}, {right, bottom, 0, 0}, {left, bottom, 0, 0}}},
              color);
 }
@@ -263,8 +264,8 @@ void CGLRenderClass::RenderTriangle(int x1, int y1, int x2, int y2, int x3, int 
   DrawState state;
   if ((color >> 24) < 255) state.blending = Blending::Alpha;
   const auto at = [&](int x, int y) {
-    return Vertex{static_cast<float>(int64_t{x} + origin_.x), static_cast<float>(int64_t{y} + origin_.y), 0, 0, 0, 0,
-                  color};
+    return Vertex{
+        static_cast<float>(int64_t{x} + origin_.x), static_cast<float>(int64_t{y} + origin_.y), 0, 0, 0, 0, color};
   };
   const Vertex corners[4] = {at(x1, y1), at(x2, y2), at(x3, y3), at(x3, y3)};
   batch_.AddQuad(state, corners);

@@ -35,8 +35,9 @@ TEST(GLFallbackTest, WithoutOpenGLCreateFailsWithOneLineAndTheSoftwareRendererTa
   viewer.WaitForLine("Initialize3DEnvironment failed", 2);
   const std::vector<std::string>& lines = viewer.Received();
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_NE(lines[0].find("[Error]Create: Initialize3DEnvironment failed: no OpenGL context for the window at any depth"),
-            std::string::npos)
+  EXPECT_NE(
+      lines[0].find("[Error]Create: Initialize3DEnvironment failed: no OpenGL context for the window at any depth"),
+      std::string::npos)
       << lines[0];
   // The attempts, each device at each depth, are on the verbose channel.
   EXPECT_EQ(std::count_if(logger.lines.begin(), logger.lines.end(),

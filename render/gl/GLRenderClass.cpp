@@ -57,9 +57,10 @@ void CGLRenderClass::BuildModeList() {
     const auto take = [&](const SDL_DisplayMode& mode) {
       const DisplayMode ours{mode.w, mode.h, FormatOfSdl(mode.format)};
       if (ours.width <= 0 || ours.height <= 0 || ours.format == IF_NONE) return;
-      if (std::none_of(found.begin(), found.end(), [&](const DisplayMode& known) { return known.format == ours.format; })) {
-        LogToChannel(environment_, Channel, "RGL - found new format %d, Mode %d",
-                     static_cast<int>(found.size()) + 1, gl::DeviceFormatCode(ours.format));
+      if (std::none_of(found.begin(), found.end(),
+                       [&](const DisplayMode& known) { return known.format == ours.format; })) {
+        LogToChannel(environment_, Channel, "RGL - found new format %d, Mode %d", static_cast<int>(found.size()) + 1,
+                     gl::DeviceFormatCode(ours.format));
       }
       LogToChannel(environment_, Channel, "RGL - found mode %dx%dx%d", ours.width, ours.height,
                    gl::DeviceFormatCode(ours.format));
@@ -76,7 +77,8 @@ void CGLRenderClass::BuildModeList() {
   }
   modes_ = gl::SortedUniqueModes(std::move(all));
   for (const DisplayMode& mode : modes_) {
-    LogToChannel(environment_, Channel, "Possible Mode %dx%dx%d", mode.width, mode.height, GetBitsPerPixel(mode.format));
+    LogToChannel(environment_, Channel, "Possible Mode %dx%dx%d", mode.width, mode.height,
+                 GetBitsPerPixel(mode.format));
   }
 }
 
@@ -144,9 +146,10 @@ bool CGLRenderClass::Initialize3DEnvironment() {
                    device, bits, SDL_GetError());
     }
   }
-  LogError("Create: Initialize3DEnvironment failed: no OpenGL context for the window at any depth, "
-           "accelerated or not (%s)",
-           SDL_GetError());
+  LogError(
+      "Create: Initialize3DEnvironment failed: no OpenGL context for the window at any depth, "
+      "accelerated or not (%s)",
+      SDL_GetError());
   return false;
 }
 
@@ -439,7 +442,8 @@ void CGLRenderClass::RestoreTextures() {
     auto* glTexture = dynamic_cast<gl::GLTexture*>(texture);
     if (!glTexture) continue;
     glTexture->ReleaseDeviceSurface();
-    if (!glTexture->DeviceTexture(api_, gl::GLTexture::Variant::Plain, 0, PageFormat())) LogError("CreateTexture failed");
+    if (!glTexture->DeviceTexture(api_, gl::GLTexture::Variant::Plain, 0, PageFormat()))
+      LogError("CreateTexture failed");
   }
 }
 

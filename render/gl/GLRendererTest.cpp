@@ -148,7 +148,7 @@ TEST_F(GLRendererTest, TexturesArePowersOfTwoAndTooLargeOnesAreRefusedWithALine)
 
 TEST_F(GLRendererTest, ALargePictureIsDrawnInTilesOfTextures) {
   Create();
-  const std::string path = ::testing::TempDir() + "gl-tiles.tga";
+  const std::string path = test::TempPath("gl-tiles.tga");
   const ImageData picture = Gradient(300, 40);
   ASSERT_TRUE(WriteScreenshotTga(path.c_str(), picture));
   TiledImage* tiled = renderer.LoadTiledImage(path.c_str(), 0, 0);
@@ -251,7 +251,7 @@ TEST_F(GLRendererTest, PresentWritesThePendingScreenshotOfTheBackBuffer) {
   Create();
   renderer.FillRect(0, 0, 2, 1, 0xFF102030);
   renderer.FillRect(0, 479, 1, 1, 0xFF405060);
-  const std::string path = ::testing::TempDir() + "gl-shot.tga";
+  const std::string path = test::TempPath("gl-shot.tga");
   EXPECT_FALSE(renderer.SaveScreenshot(nullptr));
   ASSERT_TRUE(renderer.SaveScreenshot(path.c_str()));
   renderer.Present(nullptr, nullptr);

@@ -2,6 +2,7 @@
 // A GL renderer on a headless window (the offscreen driver's Mesa context),
 // with the image loader and a logger that keeps the "Renderer.Full" lines.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -13,6 +14,12 @@
 #include "tests/support/ChannelLines.h"
 
 namespace corvane::test {
+
+// A file name in the temporary directory that no other test process uses
+// at the same time (ctest runs every test case in a process of its own).
+inline std::string TempPath(const std::string& name) {
+  return ::testing::TempDir() + std::to_string(getpid()) + "-" + name;
+}
 
 class GLWindowTest : public ::testing::Test {
  protected:
