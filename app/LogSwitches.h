@@ -1,16 +1,16 @@
 #pragma once
-// Named log channels (service "Logger"): each channel can be sent to the log
+// Named log channels (service "Logger", base/Logger.h): each channel can be sent to the log
 // viewer, to the file "log.txt" in the program directory, or both. The
 // command line switches them on.
 #include <cstdint>
 #include <map>
 #include <string>
 
-#include "base/Service.h"
+#include "base/Logger.h"
 
 namespace corvane {
 
-class CLogSwitches : public IService {
+class CLogSwitches : public ILogger {
  public:
   void SetViewerSwitch(const std::string& channel, bool on) { channels_[channel].toViewer = on; }
   void SetFileSwitch(const std::string& channel, bool on) { channels_[channel].toFile = on; }
@@ -18,7 +18,7 @@ class CLogSwitches : public IService {
   bool IsFileOn(const std::string& channel) const;
   // Sends the text as it stands to the viewer and/or appends it with CR LF
   // to log.txt, as the channel's switches say.
-  void LogChannel(const std::string& channel, const char* text) const;
+  void LogChannel(const std::string& channel, const char* text) const override;
 
  private:
   struct Switches {

@@ -14,7 +14,7 @@ namespace corvane {
 // Raised whenever anything passed across the boundary changes: an
 // interface's operations or their order, or a type the program and the
 // plug-ins share (images, assets, textures, fonts).
-constexpr int PluginInterfaceVersion = 2;
+constexpr int PluginInterfaceVersion = 3;
 
 }  // namespace corvane
 

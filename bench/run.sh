@@ -6,7 +6,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build/bench"
 "$root/scripts/install-deps.sh" test
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCORVANE_BENCH=ON >/dev/null
-cmake --build "$build" -j"$(nproc)" --target xml_bench xml_compare imaging_bench soft_render_bench simulation_bench
+cmake --build "$build" -j"$(nproc)" --target xml_bench xml_compare imaging_bench render_bench simulation_bench
 # Repetitions of the two parsers alternate, so a passing load on the machine
 # falls on both.
 "$build/bin/xml_bench" --benchmark_enable_random_interleaving=true "$@"
@@ -15,5 +15,5 @@ cmake --build "$build" -j"$(nproc)" --target xml_bench xml_compare imaging_bench
 "$build/bin/xml_compare" "$root/text/fixtures/xml-from-tools" "$root/content/Stackraid.assetproject" ||
   echo "xml_compare: the two readers differ on the documents above"
 "$build/bin/imaging_bench"
-SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$build/bin/soft_render_bench"
+SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$build/bin/render_bench"
 "$build/bin/simulation_bench"

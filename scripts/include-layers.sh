@@ -10,7 +10,7 @@ layers=(
   "assets"
   "render/common"
   "app"
-  "plugins/mixer plugins/input render/soft"
+  "plugins/mixer plugins/input render/soft render/gl"
   "plugins/sound plugins/music"
   "gui"
   "game"

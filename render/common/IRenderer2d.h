@@ -34,6 +34,7 @@ struct Viewport {
 struct DisplayMode {
   int32_t width = 0, height = 0;
   ImageFormat format = IF_NONE;
+  bool operator==(const DisplayMode&) const = default;
 };
 
 // A texture made by a renderer; the renderer extends it with its device

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "base/Log.h"
 #include "imaging/ImageLoader.h"
+#include "imaging/WidenPalette.h"
+#include "platform/Window.h"
 #include "render/common/FontOperations.h"
 
 namespace corvane {
@@ -59,6 +62,37 @@ void CRenderBase::DestroyAllFonts() {
 // platform window switches to fullscreen by itself, so nothing is saved.
 void CRenderBase::PrepareWindow(platform::Window*, bool) {}
 
+void CRenderBase::ShowWindowMode() {
+  if (platform::SetFullscreen(window_, !windowed_)) return;
+  LogError("ShowWindowMode: the window cannot become %s: %s", windowed_ ? "windowed" : "fullscreen",
+           platform::LastError().c_str());
+  windowed_ = !platform::IsFullscreen(window_);
+}
+
+bool CRenderBase::Destroy() {
+  if (!created_) return true;
+  ReleaseAssets();
+  created_ = false;
+  // The device first: it may take the textures' device surfaces with it.
+  DeleteDevice();
+  DestroyAllFonts();
+  DestroyAllTextures();
+  LeaveWindow();
+  return true;
+}
+
+void CRenderBase::LeaveWindow() {
+  if (!windowed_) platform::SetFullscreen(window_, false);
+  window_ = nullptr;
+  pendingScreenshot_.clear();
+}
+
+bool CRenderBase::SaveScreenshot(const char* path) {
+  if (!path) return false;
+  pendingScreenshot_ = path;
+  return true;
+}
+
 Viewport* CRenderBase::GetViewport(Viewport* out) {
   if (out) *out = viewport_;
   return out;
@@ -104,6 +138,43 @@ void CRenderBase::DrawRect(const Point* position, const Size* size, uint32_t col
   DrawLine(&topRight, &bottomRight, color);
   DrawLine(&bottomRight, &bottomLeft, color);
   DrawLine(&bottomLeft, &topLeft, color);
+}
+
+RenderTexture* CRenderBase::CreateTextureFromImage(ImageData* image) {
+  if (!image) return nullptr;
+  if (IsSubBytePalette(image->GetFormat())) {
+    ImageData wide;
+    return WidenToP8(*image, &wide) ? CreateTextureFromImage(&wide) : nullptr;
+  }
+  RenderTexture* texture = CreateTexture(image->GetWidth(), image->GetHeight(), image->GetFormat());
+  if (texture) CopyDataToTexture(texture, image, 0);
+  return texture;
+}
+
+RenderTexture* CRenderBase::LoadTexture(const char* path, ImageFormat format, uint32_t colorKey) {
+  if (!path) return nullptr;
+  std::unique_ptr<ImageData> image = LoadThrough(ImageLoader(), path);
+  if (!image) return nullptr;
+  // Every conversion that fails is said: the texture then has other pixels
+  // than asked for, or none.
+  const auto refused = [&](ImageFormat to) {
+    LogError("LoadTexture %s: no conversion from format %d to %d", path, static_cast<int>(image->GetFormat()),
+             static_cast<int>(to));
+  };
+  const auto convert = [&](ImageFormat to, bool keyed) {
+    if (!image->ConvertSelfTo(to, 0, keyed, colorKey)) refused(to);
+  };
+  if (!WidenLoadedPicture(image)) refused(IF_P8);
+  if (format != IF_NONE && format != image->GetFormat()) convert(format, colorKey != 0);
+  if (colorKey != 0) convert(image->GetBitsPerPixel() > 16 ? IF_A8R8G8B8 : IF_A1R5G5B5, true);
+  RenderTexture* texture = CreateTextureFromImage(image.get());
+  if (!texture) {
+    LogError("LoadTexture %s: no texture of format %d", path, static_cast<int>(image->GetFormat()));
+    return nullptr;
+  }
+  texture->name = path;
+  CopyDataToTexture(texture, image.get(), colorKey);
+  return texture;
 }
 
 Point* CRenderBase::GetOrigin(Point* out) {

@@ -47,12 +47,27 @@ class CRenderBase : public CSectionRenderer {
   void DrawTextCentered(CBasicFont* font, int x, int y, const char* text, uint32_t color) override;
   void DrawTextRight(CBasicFont* font, int x, int y, const char* text, uint32_t color) override;
   void DrawRect(const Point* position, const Size* size, uint32_t color) override;
+  // A texture of the image's size and format (pictures of fewer than 8
+  // bits a pixel widened to IF_P8) with the image's pixels, unkeyed.
+  RenderTexture* CreateTextureFromImage(ImageData* image) override;
+  // Through "ImageLoader": the picture converted to `format` (IF_NONE: its
+  // own), then, keyed, to IF_A8R8G8B8 or IF_A1R5G5B5 as its depth says,
+  // made a texture named by the path and keyed. Every refused conversion is
+  // logged.
+  RenderTexture* LoadTexture(const char* path, ImageFormat format, uint32_t colorKey) override;
   // Tiled images: loaded through "ImageLoader" into textures of this
   // renderer (TiledImages.cpp). They go with the textures.
   TiledImage* LoadTiledImage(const char* path, int ignored1, int ignored2) override;
   // Deletes the holders the renderer attached to ImageSection, Image and
   // Font assets (RendererAssets.cpp).
   void ReleaseAssets() override;
+  // When created: ReleaseAssets, then the device (DeleteDevice), the fonts
+  // and the textures go, and the window is left (LeaveWindow). Always true.
+  bool Destroy() override;
+  bool IsCreated() override { return created_; }
+  bool IsFullscreen() override { return !windowed_; }
+  // Remembers the path; the next Present writes the screen there.
+  bool SaveScreenshot(const char* path) override;
   Point* GetOrigin(Point* out) override;
   void SetOrigin(const Point* origin) override;
 
@@ -67,8 +82,21 @@ class CRenderBase : public CSectionRenderer {
   // renderer's textures and fonts and attaches their holders; called at the
   // end of every successful Create (RendererAssets.cpp).
   void AttachAssets();
+  // Puts window_ in the mode windowed_ says; when the window refuses
+  // (logged), windowed_ follows what it is.
+  void ShowWindowMode();
+  // What a renderer holds of its drawing technology, let go in Destroy
+  // before the fonts and textures; nothing by default.
+  virtual void DeleteDevice() {}
+  // At the end of Destroy: the window goes back to the desktop for whoever
+  // draws in it next and is forgotten, with the pending screenshot.
+  void LeaveWindow();
 
   IEnvironment* environment_ = nullptr;
+  bool created_ = false;
+  platform::Window* window_ = nullptr;
+  bool windowed_ = true;
+  std::string pendingScreenshot_;
   Point origin_;
   Viewport viewport_;
   std::vector<RenderTexture*> textures_;

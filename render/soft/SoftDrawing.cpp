@@ -6,6 +6,7 @@
 
 #include "base/Log.h"
 #include "render/common/ColourMath.h"
+#include "render/common/LineWalk.h"
 #include "render/common/PixelRoutines.h"
 #include "render/soft/SoftRenderClass.h"
 #include "render/soft/SoftTexture.h"
@@ -39,32 +40,9 @@ void CSoftRenderClass::DrawLine(const Point* from, const Point* to, uint32_t col
   if (!created_ || !from || !to) return;
   const uint32_t value = ReduceColour(color & 0xFFFFFF, depth_);
   const ClipRect& clip = page_.GetClip();
-  // 64-bit: far-away points must not overflow the walk.
-  int64_t x = int64_t{from->x} + origin_.x, y = int64_t{from->y} + origin_.y;
-  const int64_t endX = int64_t{to->x} + origin_.x, endY = int64_t{to->y} + origin_.y;
-  // Both ends beyond the same edge: nothing to draw.
-  if ((x < clip.left && endX < clip.left) || (x > clip.right && endX > clip.right) ||
-      (y < clip.top && endY < clip.top) || (y > clip.bottom && endY > clip.bottom)) {
-    return;
-  }
-  const int64_t dx = std::abs(endX - x), dy = -std::abs(endY - y);
-  const int stepX = x < endX ? 1 : -1, stepY = y < endY ? 1 : -1;
-  int64_t error = dx + dy;
-  for (;;) {
-    if (x >= clip.left && x <= clip.right && y >= clip.top && y <= clip.bottom) {
-      page_.PutDirectPixel(static_cast<int>(x), static_cast<int>(y), value);
-    }
-    if (x == endX && y == endY) break;
-    const int64_t doubled = 2 * error;
-    if (doubled >= dy) {
-      error += dy;
-      x += stepX;
-    }
-    if (doubled <= dx) {
-      error += dx;
-      y += stepY;
-    }
-  }
+  WalkLine(int64_t{from->x} + origin_.x, int64_t{from->y} + origin_.y, int64_t{to->x} + origin_.x,
+           int64_t{to->y} + origin_.y, clip.left, clip.top, clip.right, clip.bottom,
+           [&](int x, int y) { page_.PutDirectPixel(x, y, value); });
 }
 
 void CSoftRenderClass::FillRect(int x, int y, int width, int height, uint32_t color) {

@@ -4,11 +4,10 @@
 #include <memory>
 
 #include "base/Log.h"
-#include "imaging/ImageLoader.h"
-#include "imaging/WidenPalette.h"
+#include "base/Logger.h"
 #include "platform/PagePresenter.h"
 #include "platform/Window.h"
-#include "render/soft/ScreenshotTga.h"
+#include "render/common/ScreenshotTga.h"
 #include "render/soft/SoftTexture.h"
 
 namespace corvane {
@@ -33,6 +32,8 @@ bool CSoftRenderClass::Create(int width, int height, int depth, platform::Window
     return false;
   }
   created_ = true;
+  LogToChannel(environment_, "Renderer.Full", "CSoftRenderClass: page %dx%dx%d in memory, %s", width_, height_, depth_,
+               windowed_ ? "windowed" : "fullscreen");
   AttachAssets();
   return true;
 }
@@ -53,19 +54,6 @@ bool CSoftRenderClass::SetUpPage() {
   return true;
 }
 
-bool CSoftRenderClass::Destroy() {
-  if (!created_) return true;
-  ReleaseAssets();
-  created_ = false;
-  DestroyAllFonts();
-  DestroyAllTextures();
-  // The window goes back to the desktop for whoever draws in it next.
-  if (!windowed_) platform::SetFullscreen(window_, false);
-  window_ = nullptr;
-  pendingScreenshot_.clear();
-  return true;
-}
-
 bool CSoftRenderClass::MsgProc() { return window_ != nullptr; }
 
 bool CSoftRenderClass::ToggleFullscreen() {
@@ -73,13 +61,6 @@ bool CSoftRenderClass::ToggleFullscreen() {
   PrepareWindow(window_, windowed_);
   ShowWindowMode();
   return SetUpPage();
-}
-
-void CSoftRenderClass::ShowWindowMode() {
-  if (platform::SetFullscreen(window_, !windowed_)) return;
-  LogError("CSoftRenderClass: the window cannot become %s: %s", windowed_ ? "windowed" : "fullscreen",
-           platform::LastError().c_str());
-  windowed_ = !platform::IsFullscreen(window_);
 }
 
 void CSoftRenderClass::Present(const platform::Rect*, const platform::Rect*) {
@@ -92,12 +73,6 @@ void CSoftRenderClass::Present(const platform::Rect*, const platform::Rect*) {
   }
   platform::PresentPixels(window_, page_.GetData(), width_, height_, page_.GetPitch(),
                           depth_ == 16 ? platform::PixelLayout::R5G6B5 : platform::PixelLayout::X8R8G8B8);
-}
-
-bool CSoftRenderClass::SaveScreenshot(const char* path) {
-  if (!path) return false;
-  pendingScreenshot_ = path;
-  return true;
 }
 
 bool CSoftRenderClass::SetViewport(const Viewport* viewport) {
@@ -113,17 +88,6 @@ RenderTexture* CSoftRenderClass::CreateTexture(int width, int height, ImageForma
   if (!texture->Allocate(width, height, format, PageFormat())) return nullptr;
   AddTexture(texture.get());
   return texture.release();
-}
-
-RenderTexture* CSoftRenderClass::CreateTextureFromImage(ImageData* image) {
-  if (!image) return nullptr;
-  if (IsSubBytePalette(image->GetFormat())) {
-    ImageData wide;
-    return WidenToP8(*image, &wide) ? CreateTextureFromImage(&wide) : nullptr;
-  }
-  RenderTexture* texture = CreateTexture(image->GetWidth(), image->GetHeight(), image->GetFormat());
-  if (texture) CopyDataToTexture(texture, image, 0);
-  return texture;
 }
 
 bool CSoftRenderClass::CopyDataToTexture(RenderTexture* target, ImageData* image, uint32_t colorKey) {
@@ -143,32 +107,6 @@ bool CSoftRenderClass::CopyDataToTexture(RenderTexture* target, ImageData* image
 bool CSoftRenderClass::CopyTextureToData(RenderTexture* source, ImageData* image) {
   auto* texture = dynamic_cast<SoftTexture*>(source);
   return texture && image && texture->ReadInto(image);
-}
-
-RenderTexture* CSoftRenderClass::LoadTexture(const char* path, ImageFormat format, uint32_t colorKey) {
-  if (!path) return nullptr;
-  std::unique_ptr<ImageData> image = LoadThrough(ImageLoader(), path);
-  if (!image) return nullptr;
-  // Every conversion that fails is said: the texture then has other pixels
-  // than asked for, or none.
-  const auto refused = [&](ImageFormat to) {
-    LogError("CSoftRenderClass::LoadTexture %s: no conversion from format %d to %d", path,
-             static_cast<int>(image->GetFormat()), static_cast<int>(to));
-  };
-  const auto convert = [&](ImageFormat to, bool keyed) {
-    if (!image->ConvertSelfTo(to, 0, keyed, colorKey)) refused(to);
-  };
-  if (!WidenLoadedPicture(image)) refused(IF_P8);
-  if (format != IF_NONE && format != image->GetFormat()) convert(format, colorKey != 0);
-  if (colorKey != 0) convert(image->GetBitsPerPixel() > 16 ? IF_A8R8G8B8 : IF_A1R5G5B5, true);
-  RenderTexture* texture = CreateTextureFromImage(image.get());
-  if (!texture) {
-    LogError("CSoftRenderClass::LoadTexture %s: no texture of format %d", path, static_cast<int>(image->GetFormat()));
-    return nullptr;
-  }
-  texture->name = path;
-  CopyDataToTexture(texture, image.get(), colorKey);
-  return texture;
 }
 
 }  // namespace corvane

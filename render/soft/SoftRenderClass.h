@@ -28,24 +28,19 @@ class CSoftRenderClass : public CRenderBase {
   void RestoreTextures() override {}  // the pixels never leave memory
   bool Create(int width, int height, int depth, platform::Window* window, bool fullscreen,
               IEnvironment* environment) override;
-  bool Destroy() override;
   // A resized window keeps the page as it is: false only without a window.
   bool MsgProc() override;
-  bool IsCreated() override { return created_; }
   bool BeginScene() override { return created_; }
   void EndScene() override {}  // the page needs no unlocking
   void Present(const platform::Rect* source, const platform::Rect* destination) override;
   bool ToggleFullscreen() override;
   bool SetMode(const DisplayMode*) override { return false; }
-  bool IsFullscreen() override { return !windowed_; }
   bool SetViewport(const Viewport* viewport) override;
   int GetWidth() override { return width_; }
   int GetHeight() override { return height_; }
   int GetDepth() override { return depth_; }
   bool IsTextureFormatSupported(ImageFormat format) override { return format >= IF_P8 && format <= IF_A8; }
-  RenderTexture* CreateTextureFromImage(ImageData* image) override;
   RenderTexture* CreateTexture(int width, int height, ImageFormat format) override;
-  RenderTexture* LoadTexture(const char* path, ImageFormat format, uint32_t colorKey) override;
   bool CopyDataToTexture(RenderTexture* texture, ImageData* image, uint32_t colorKey) override;
   bool CopyTextureToData(RenderTexture* texture, ImageData* image) override;
 
@@ -53,7 +48,6 @@ class CSoftRenderClass : public CRenderBase {
   void DrawLine(const Point* from, const Point* to, uint32_t color) override;
   void FillRect(int x, int y, int width, int height, uint32_t color) override;
   void RenderTriangle(int x1, int y1, int x2, int y2, int x3, int y3, uint32_t color) override;
-  bool SaveScreenshot(const char* path) override;
 
   // The page, for reading back what was drawn.
   const ContextDescriptor& Page() const { return page_; }
@@ -65,9 +59,6 @@ class CSoftRenderClass : public CRenderBase {
  private:
   // Makes the page of the requested size and resets origin and viewport.
   bool SetUpPage();
-  // Puts the window in the mode of windowed_; when the window refuses,
-  // windowed_ follows what it is.
-  void ShowWindowMode();
   // The format textures keep their pixels in: the page's, or IF_NONE before
   // Create (they then keep their own).
   ImageFormat PageFormat() const { return created_ ? page_.GetFormat() : IF_NONE; }
@@ -94,13 +85,9 @@ class CSoftRenderClass : public CRenderBase {
   void MaskedCopy(const PlacedSection& placed, const SectionDraw& draw);
   void PaintSilhouette(const PlacedSection& placed, const SectionDraw& draw);
 
-  bool created_ = false;
-  bool windowed_ = true;
-  platform::Window* window_ = nullptr;
   int requestedWidth_ = 0, requestedHeight_ = 0, requestedDepth_ = 0;
   int width_ = 0, height_ = 0, depth_ = 0;
   ContextDescriptor page_;
-  std::string pendingScreenshot_;
 };
 
 }  // namespace corvane

@@ -15,6 +15,7 @@
 #include "platform/WindowTestSupport.h"
 #include "render/soft/SoftRenderClass.h"
 #include "render/soft/SoftWindowTest.h"
+#include "tests/support/ChannelLines.h"
 #include "tests/support/ViewerListener.h"
 
 namespace corvane {
@@ -46,6 +47,14 @@ TEST_F(SoftRendererTest, CreateMakesThePageOfTheRequestedDepth) {
     EXPECT_EQ(ShownAt(1, 0), kBlack);
     renderer.Destroy();
   }
+}
+
+TEST_F(SoftRendererTest, CreateTellsTheRendererChannelWhatPageItMade) {
+  test::ChannelLines logger;
+  environment.SetService("Logger", &logger);
+  Create(16);
+  environment.RemoveService("Logger");
+  EXPECT_EQ(logger.lines, std::vector<std::string>{"Renderer.Full: CSoftRenderClass: page 640x480x16 in memory, windowed"});
 }
 
 TEST_F(SoftRendererTest, FillRectIsMovedByTheOriginAndCutByTheViewport) {

@@ -1,5 +1,5 @@
 #pragma once
-// Screenshots: the page written as an uncompressed 24-bit TGA file.
+// Screenshots: a picture of the screen written as an uncompressed 24-bit TGA file.
 #include "imaging/ImageData.h"
 
 namespace corvane {

@@ -1,4 +1,4 @@
-#include "render/soft/ScreenshotTga.h"
+#include "render/common/ScreenshotTga.h"
 
 #include <cstdint>
 #include <cstdio>
