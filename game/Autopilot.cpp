@@ -19,8 +19,8 @@ constexpr float CloseEnough = 6;
 constexpr float LeftEdge = 40, RightEdge = 600;
 // What the ship fears: enemy shots that reach its row within this time, and
 // enemies this close above it; how wide each one's path is.
-constexpr float ShotHorizon = 0.9f, EnemyReach = 150;
-constexpr float ShotWidth = 24, EnemyWidth = 46;
+constexpr float ShotHorizon = 0.9f, EnemyReach = 150, FallHorizon = 1.5f;
+constexpr float ShotWidth = 24, EnemyWidth = 46, ShipHalfWidth = 20;
 
 // Holds the key that brings the ship's speed toward `wanted`.
 void SteerToward(float wanted, float speed, PilotKeys& keys) {
@@ -29,19 +29,31 @@ void SteerToward(float wanted, float speed, PilotKeys& keys) {
   else if (wanted < speed - Slack) keys.left = true;
 }
 
-// Something that will cross the ship's row: where, how wide, how soon.
-struct Threat {
-  float x, width, seconds;
-};
 
-std::vector<Threat> ThreatsTo(const World& world, Vec2 ship) {
+}  // namespace
+
+Vec2 Autopilot::MotionOf(const GameObject& object) const {
+  if (std::fabs(object.velocity.x) > 1 || std::fabs(object.velocity.y) > 1) return object.velocity;
+  const auto last = lastSeen_.find(&object);
+  if (last == lastSeen_.end()) return {};
+  return {(object.position.x - last->second.x) / FrameSeconds, (object.position.y - last->second.y) / FrameSeconds};
+}
+
+std::vector<Autopilot::Threat> Autopilot::ThreatsTo(const World& world, Vec2 ship) const {
   std::vector<Threat> threats;
   for (const GameObject* object : world.Objects()) {
     if (object->dead || object->blocks.empty()) continue;
     const float above = ship.y - object->position.y;
-    if (object->kind == ObjectKind::EnemyShot && object->velocity.y > 1 && above > -10) {
-      const float seconds = std::max(0.0f, above) / object->velocity.y;
-      if (seconds < ShotHorizon) threats.push_back({object->position.x + object->velocity.x * seconds, ShotWidth, seconds});
+    const Vec2 motion = MotionOf(*object);
+    if (object->kind == ObjectKind::EnemyShot && motion.y > 1 && above > -10) {
+      const float seconds = std::max(0.0f, above) / motion.y;
+      if (seconds < ShotHorizon) threats.push_back({object->position.x + motion.x * seconds, ShotWidth, seconds});
+    } else if (object->kind == ObjectKind::Enemy && motion.y > 1 && above > -(object->radius + ShipHalfWidth)) {
+      // Falling or diving at the ship's row: where it will cross it, as
+      // wide as it is.
+      const float seconds = std::max(0.0f, above - object->radius) / motion.y;
+      if (seconds < FallHorizon)
+        threats.push_back({object->position.x + motion.x * seconds, object->radius + ShipHalfWidth, seconds});
     } else if (object->kind == ObjectKind::Enemy && above > -20 && above < EnemyReach) {
       threats.push_back({object->position.x, EnemyWidth, above / EnemyReach});
     }
@@ -49,15 +61,17 @@ std::vector<Threat> ThreatsTo(const World& world, Vec2 ship) {
   return threats;
 }
 
+namespace {
+
 // How dangerous making for x from `from` is: a threat counts when it
 // arrives while the ship is in its path, on the way or at the end; near and
 // soon threats count most. From rest the ship needs time to get going:
 // count on half its top speed.
-float DangerOfGoing(float from, float x, const std::vector<Threat>& threats) {
+float DangerOfGoing(float from, float x, const std::vector<Autopilot::Threat>& threats) {
   constexpr float Speed = TopSpeed / 2;
   const float low = std::min(from, x), high = std::max(from, x);
   float danger = 0;
-  for (const Threat& threat : threats) {
+  for (const Autopilot::Threat& threat : threats) {
     const bool atEnd = std::fabs(threat.x - x) < threat.width;
     const float enter = std::max(low, threat.x - threat.width), leave = std::min(high, threat.x + threat.width);
     bool onTheWay = false;
@@ -91,7 +105,14 @@ Autopilot Autopilot::FromSetting(const std::string& setting) {
   return pilot;
 }
 
-PilotKeys Autopilot::Decide(const World& world, int wave, bool bannerShowing) const {
+PilotKeys Autopilot::Decide(const World& world, int wave, bool bannerShowing) {
+  PilotKeys keys = Choose(world, wave, bannerShowing);
+  lastSeen_.clear();
+  for (const GameObject* object : world.Objects()) lastSeen_[object] = object->position;
+  return keys;
+}
+
+PilotKeys Autopilot::Choose(const World& world, int wave, bool bannerShowing) const {
   PilotKeys keys;
   const GameObject* ship = world.player;
   if (!ship || bannerShowing) return keys;
@@ -109,6 +130,8 @@ PilotKeys Autopilot::Decide(const World& world, int wave, bool bannerShowing) co
   float nearest = std::numeric_limits<float>::max();
   for (const GameObject* object : world.Objects()) {
     if (object->kind != ObjectKind::Enemy || object->dead || object->blocks.empty()) continue;
+    // What is level with the ship or below it cannot be shot, only met.
+    if (at.y - object->position.y < object->radius + ShipHalfWidth) continue;
     const float dx = object->position.x - at.x, dy = object->position.y - at.y;
     const float distance = dx * dx + dy * dy;
     if (distance < nearest) {

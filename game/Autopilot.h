@@ -10,9 +10,14 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "game/Blocks.h"
 
 namespace stackraid {
 
+class GameObject;
 class World;
 
 constexpr const char* AutoplayVariable = "STACKRAID_AUTOPLAY";
@@ -31,12 +36,29 @@ class Autopilot {
   // "1", "still", or "skip=" and wave numbers separated by ",".
   static Autopilot FromSetting(const std::string& setting);
 
-  // The keys for this frame of the play state.
-  PilotKeys Decide(const World& world, int wave, bool bannerShowing) const;
+  // The keys for this frame of the play state, decided once a frame: the
+  // pilot remembers where everything was, to see how what its behaviours
+  // move (rocks, diving birds) is going.
+  PilotKeys Decide(const World& world, int wave, bool bannerShowing);
   bool Skips(int wave) const { return skipped_.count(wave) != 0; }
 
+  // Something that will cross the ship's row: where, how wide, how soon.
+  struct Threat {
+    float x, width, seconds;
+  };
+
  private:
+  // A frame's time as the pilot counts it: a scripted run's.
+  static constexpr float FrameSeconds = 0.02f;
+
+  PilotKeys Choose(const World& world, int wave, bool bannerShowing) const;
+  // Pixels a second: the object's velocity, or how far it moved since the
+  // last frame.
+  Vec2 MotionOf(const GameObject& object) const;
+  std::vector<Threat> ThreatsTo(const World& world, Vec2 ship) const;
+
   std::set<int> skipped_;
+  std::unordered_map<const GameObject*, Vec2> lastSeen_;
   bool standsStill_ = false;
 };
 

@@ -21,7 +21,7 @@ class AutopilotTest : public ::testing::Test {
     world.AddObject(object);
     return object;
   }
-  PilotKeys Decide(int wave = 1, bool banner = false) const { return pilot.Decide(world, wave, banner); }
+  PilotKeys Decide(int wave = 1, bool banner = false) { return pilot.Decide(world, wave, banner); }
 
   ObjectTypeRegistry types;
   World world{types};
@@ -48,7 +48,7 @@ TEST_F(AutopilotTest, TheStillPilotOnlyFiresWhateverComes) {
   Add(ObjectKind::Enemy, 100, 100);
   GameObject* shot = Add(ObjectKind::EnemyShot, 322, 330);
   shot->velocity = {0, 300};
-  const Autopilot still = Autopilot::FromSetting("still");
+  Autopilot still = Autopilot::FromSetting("still");
   EXPECT_EQ(still.Decide(world, 1, false), (PilotKeys{false, false, true, false}));
   EXPECT_EQ(still.Decide(world, 1, true), PilotKeys{}) << "nothing while the banner shows";
 }
@@ -72,6 +72,24 @@ TEST_F(AutopilotTest, DodgesAFallingShotWithoutCrossingIt) {
 TEST_F(AutopilotTest, DodgesAnEnemyDivingAtTheShip) {
   Add(ObjectKind::Enemy, 300, 330);  // just left of the ship, coming down
   EXPECT_TRUE(Decide().right);
+}
+
+TEST_F(AutopilotTest, SeesARockThatItsBehaviourMovesFallingAtTheShip) {
+  // Moved by a behaviour, not by its velocity: the pilot sees it fall from
+  // one frame to the next.
+  GameObject* rock = Add(ObjectKind::Enemy, 330, 250);
+  rock->radius = 30;
+  Add(ObjectKind::Enemy, 340, 100);  // above it, pulling the ship to stay
+  EXPECT_FALSE(Decide().left) << "a rock standing still that high is only a target";
+  rock->MoveBy(0, 2);  // 100 pixels a second: here in 1.3 seconds
+  EXPECT_TRUE(Decide().left);
+}
+
+TEST_F(AutopilotTest, DoesNotMakeForAnEnemyLevelWithTheShip) {
+  Add(ObjectKind::Enemy, 100, 100);
+  GameObject* beside = Add(ObjectKind::Enemy, 420, 415);
+  beside->radius = 25;
+  EXPECT_TRUE(Decide().left) << "the one above, not the one beside";
 }
 
 TEST_F(AutopilotTest, WaitsForTheBannerAndSkipsTheWavesItIsTold) {

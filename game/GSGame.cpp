@@ -205,7 +205,8 @@ void GSGame::Update(float dt) {
   }
   const int healthBefore = ShipHealth();
   CollisionPass(world_, score_);
-  if (ShipHealth() < healthBefore) ++hitsTaken_;
+  // A hit takes hit points, or the whole ship when something rams it.
+  if (ShipHealth() < healthBefore || (world_.player && world_.player->dead)) ++hitsTaken_;
 }
 
 int GSGame::ShipHealth() const {

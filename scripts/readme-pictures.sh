@@ -2,8 +2,9 @@
 # Makes the README's pictures with the programs themselves: headless runs
 # driven by key scripts take screenshots of the menu, of a wave in play and
 # of the GUI gallery with its controls worked, and of the ship builder and
-# chooser, and shot-to-png turns them into docs/menu.png, docs/wave.png,
-# docs/gallery.png, docs/builder.png and docs/chooser.png.
+# chooser and of a game over, and shot-to-png turns them into
+# docs/menu.png, docs/wave.png, docs/gallery.png, docs/builder.png,
+# docs/chooser.png and docs/gameover.png.
 #   scripts/readme-pictures.sh
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -16,7 +17,16 @@ program="$(mktemp -d)"
 trap 'rm -rf "$program"' EXIT
 cp -r "$build/bin/." "$program/"
 rm -f "$program"/shot*.tga
-cd "$root/content"
+# A data directory of its own: the game's data and example ships, a score
+# table to show in the menu, and a ship without cannons that goes up soon.
+content="$program/content"
+mkdir "$content"
+cp -r "$root/content/data" "$root/content/customships" "$root/content/Stackraid.assetproject" "$content/"
+rm -f "$content/customships/.gitignore"
+printf '18420 12\n12650 11\n9870 9\n7315 8\n5120 6\n3390 5\n2085 4\n1240 3\n610 2\n150 1\n' >"$content/highscores.txt"
+printf '\001\000\000\000\011\000\000\000\007\000\000\000\000\000\000\000\377\377\377\377\004\000\000\000\003\000\000\000' \
+  >"$content/customships/bare.shp"
+cd "$content"
 # Frame 40: the menu. C starts the game; after the five-second banner the
 # ship fires into the first wave for a while.
 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy STACKRAID_FRAME_TIME=0.02 STACKRAID_SEED=7 \
@@ -41,4 +51,11 @@ SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy STACKRAID_FRAME_TIME=0.02 \
   "$program/stackraid"
 "$program/shot-to-png" "$program/shot4.tga" "$root/docs/builder.png"
 "$program/shot-to-png" "$program/shot5.tga" "$root/docs/chooser.png"
-echo "docs/menu.png, docs/wave.png, docs/gallery.png, docs/builder.png and docs/chooser.png written"
+# The bare ship in wave 1 (the first once "default" is gone): it goes up after
+# three seconds; the wave runs on under "game over".
+rm -f "$content/customships/default.shp"
+SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy STACKRAID_FRAME_TIME=0.02 STACKRAID_SEED=3 \
+  STACKRAID_SCRIPT="10 press P; 20 press Enter; 330 press F3; 340 press Enter; 350 press Escape" \
+  "$program/stackraid"
+"$program/shot-to-png" "$program/shot6.tga" "$root/docs/gameover.png"
+echo "docs/menu.png, docs/wave.png, docs/gallery.png, docs/builder.png, docs/chooser.png and docs/gameover.png written"
