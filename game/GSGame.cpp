@@ -53,6 +53,7 @@ void GSGame::Init() {
   fireCooldown_ = 0;
   wave_ = 1;
   ending_ = Ending::None;
+  noMoreWaves_ = false;
   highScorePlace_ = -1;
   waveSeconds_ = 0;
   hitsTaken_ = 0;
@@ -128,7 +129,9 @@ bool GSGame::AdvanceWave(bool clearWorld) {
     // Every wave is cleared: the ship stays for the closing banner.
     --wave_;
     if (player) world_.AddObject(player);
-    EndGame(Ending::Finished);
+    // A ship destroyed before keeps its game over.
+    noMoreWaves_ = true;
+    if (ending_ == Ending::None) EndGame(Ending::Finished);
     return false;
   }
   PlaySound("Level.Done", 5);
@@ -158,7 +161,7 @@ void GSGame::Update(float dt) {
     BackToMenu();
     return;
   }
-  if (KeyPressed(key::N) && ending_ != Ending::Finished) {
+  if (KeyPressed(key::N) && !noMoreWaves_) {
     waveSeconds_ = 0;
     hitsTaken_ = 0;
     if (world_.player && !AdvanceWave(true)) return;
@@ -193,7 +196,7 @@ void GSGame::Update(float dt) {
     collisionHold_ = 0;
   }
   if (bannerTimer_ > 0) return;
-  if (world_.WaveCleared() && ending_ != Ending::Finished) {
+  if (world_.WaveCleared() && !noMoreWaves_) {
     corvane::LogInfo("GSGame: wave %d cleared after %.1f s; ship hit in %d frames", wave_, static_cast<double>(waveSeconds_),
                      hitsTaken_);
     waveSeconds_ = 0;

@@ -82,6 +82,7 @@ class GSGame : public corvane::GameState, public WorldHost {
   int hitsTaken_ = 0;
   bool hadPlayer_ = false;
   Ending ending_ = Ending::None;
+  bool noMoreWaves_ = false;  // the last level was cleared or skipped
   int highScorePlace_ = -1;
 };
 

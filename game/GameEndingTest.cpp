@@ -143,6 +143,17 @@ TEST_F(GameEndingTest, EachWaveEndsWithItsSecondsAndHitsInTheLog) {
   EXPECT_TRUE(logged) << lines;
 }
 
+TEST_F(GameEndingTest, AWaveClearedAfterTheShipIsGoneEndsNothingTwice) {
+  Start(false);
+  for (const float seconds : {1.0f, 1.0f, 1.0f, 0.02f}) Frame(seconds);
+  ASSERT_EQ(state->GetEnding(), GSGame::Ending::GameOver);
+  for (GameObject* invader : OfKind(state->GetWorld(), ObjectKind::Enemy)) invader->dead = true;
+  for (int frame = 0; frame < 10; ++frame) Frame(0.02f);
+  EXPECT_EQ(state->GetEnding(), GSGame::Ending::GameOver);
+  EXPECT_EQ(HighScores::Load().Entries().size(), 1u) << "entered once";
+  EXPECT_EQ(state->Wave(), 1);
+}
+
 TEST_F(GameEndingTest, EnterDoesNothingWhilePlaying) {
   Start(true);
   Frame(0.02f, {key::Enter});
