@@ -17,8 +17,9 @@ namespace {
 constexpr float TopSpeed = 285;
 constexpr float CloseEnough = 6;
 constexpr float LeftEdge = 40, RightEdge = 600;
-// What the ship fears: enemy shots that reach its row within this time, and
-// enemies this close above it; how wide each one's path is.
+// What the ship fears: enemy shots that reach its row within this time,
+// enemies falling or diving at it within this time, and enemies this close
+// above it; how wide each one's path is.
 constexpr float ShotHorizon = 0.9f, EnemyReach = 150, FallHorizon = 1.5f;
 constexpr float ShotWidth = 24, EnemyWidth = 46, ShipHalfWidth = 20;
 
@@ -29,6 +30,27 @@ void SteerToward(float wanted, float speed, PilotKeys& keys) {
   else if (wanted < speed - Slack) keys.left = true;
 }
 
+// How dangerous making for x from `from` is: a threat counts when it
+// arrives while the ship is in its path, on the way or at the end; near and
+// soon threats count most. From rest the ship needs time to get going:
+// count on half its top speed.
+float DangerOfGoing(float from, float x, const std::vector<Autopilot::Threat>& threats) {
+  constexpr float Speed = TopSpeed / 2;
+  const float low = std::min(from, x), high = std::max(from, x);
+  float danger = 0;
+  for (const Autopilot::Threat& threat : threats) {
+    const bool atEnd = std::fabs(threat.x - x) < threat.width;
+    const float enter = std::max(low, threat.x - threat.width), leave = std::min(high, threat.x + threat.width);
+    bool onTheWay = false;
+    if (enter <= leave) {
+      const float near = from <= x ? enter : leave, far = from <= x ? leave : enter;
+      const float entering = std::fabs(near - from) / Speed, leaving = std::fabs(far - from) / Speed;
+      onTheWay = threat.seconds >= entering - 0.05f && threat.seconds <= leaving + 0.1f;
+    }
+    if (atEnd || onTheWay) danger += 1 / (threat.seconds + 0.1f);
+  }
+  return danger;
+}
 
 }  // namespace
 
@@ -60,32 +82,6 @@ std::vector<Autopilot::Threat> Autopilot::ThreatsTo(const World& world, Vec2 shi
   }
   return threats;
 }
-
-namespace {
-
-// How dangerous making for x from `from` is: a threat counts when it
-// arrives while the ship is in its path, on the way or at the end; near and
-// soon threats count most. From rest the ship needs time to get going:
-// count on half its top speed.
-float DangerOfGoing(float from, float x, const std::vector<Autopilot::Threat>& threats) {
-  constexpr float Speed = TopSpeed / 2;
-  const float low = std::min(from, x), high = std::max(from, x);
-  float danger = 0;
-  for (const Autopilot::Threat& threat : threats) {
-    const bool atEnd = std::fabs(threat.x - x) < threat.width;
-    const float enter = std::max(low, threat.x - threat.width), leave = std::min(high, threat.x + threat.width);
-    bool onTheWay = false;
-    if (enter <= leave) {
-      const float near = from <= x ? enter : leave, far = from <= x ? leave : enter;
-      const float entering = std::fabs(near - from) / Speed, leaving = std::fabs(far - from) / Speed;
-      onTheWay = threat.seconds >= entering - 0.05f && threat.seconds <= leaving + 0.1f;
-    }
-    if (atEnd || onTheWay) danger += 1 / (threat.seconds + 0.1f);
-  }
-  return danger;
-}
-
-}  // namespace
 
 std::optional<Autopilot> Autopilot::FromEnvironment() {
   const char* setting = std::getenv(AutoplayVariable);

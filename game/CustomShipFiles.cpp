@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "text/DiskFile.h"
+#include "text/FileReplace.h"
 #include "text/Paths.h"
 
 namespace stackraid {
@@ -40,18 +41,8 @@ bool SaveCustomShip(const std::string& name, const CustomShip& ship) {
   std::filesystem::create_directories(ShipDirectory, error);
   if (error) return false;
 
-  const std::string path = CustomShipPath(name);
-  const std::string partial = path + ".new";
-  corvane::DiskFile file;
-  if (!file.Open(partial, corvane::FILE_WRITE)) return false;
-  const bool written = WriteCustomShip(file, ship) && file.Flush();
-  file.Close();
-  if (written) std::filesystem::rename(partial, path, error);
-  if (!written || error) {
-    std::filesystem::remove(partial, error);
-    return false;
-  }
-  return true;
+  return corvane::ReplaceFileWhole(CustomShipPath(name),
+                                   [&ship](corvane::DiskFile& file) { return WriteCustomShip(file, ship); });
 }
 
 std::vector<std::string> ListCustomShips() {

@@ -55,8 +55,6 @@ void GSGame::Init() {
   ending_ = Ending::None;
   noMoreWaves_ = false;
   highScorePlace_ = -1;
-  waveSeconds_ = 0;
-  hitsTaken_ = 0;
   world_.LoadLevel(wave_);
   SetUpPlayer();
   hadPlayer_ = world_.player != nullptr;
@@ -109,6 +107,8 @@ void GSGame::StartWave() {
     world_.AddObject(letter);
   }
   bannerTimer_ = BannerSeconds;
+  waveSeconds_ = 0;
+  hitsTaken_ = 0;
 }
 
 void GSGame::HoldForBanner() {
@@ -162,8 +162,6 @@ void GSGame::Update(float dt) {
     return;
   }
   if (KeyPressed(key::N) && !noMoreWaves_) {
-    waveSeconds_ = 0;
-    hitsTaken_ = 0;
     if (world_.player && !AdvanceWave(true)) return;
     StartWave();
     HoldForBanner();
@@ -199,8 +197,6 @@ void GSGame::Update(float dt) {
   if (world_.WaveCleared() && !noMoreWaves_) {
     corvane::LogInfo("GSGame: wave %d cleared after %.1f s; ship hit in %d frames", wave_, static_cast<double>(waveSeconds_),
                      hitsTaken_);
-    waveSeconds_ = 0;
-    hitsTaken_ = 0;
     if (!AdvanceWave(false)) return;
     StartWave();
     HoldForBanner();

@@ -36,7 +36,8 @@ class GSGame : public corvane::GameState, public WorldHost {
   // A banner letter the world deletes early (off the screen) leaves the banner.
   void ObjectDeleted(const GameObject* object) override;
 
-  // Shows the banner of the current wave.
+  // Shows the banner of the current wave and starts its figures (seconds
+  // fought, frames hit) afresh.
   void StartWave();
 
   World& GetWorld() { return world_; }

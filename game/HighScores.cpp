@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "base/Log.h"
+#include "text/FileReplace.h"
 
 namespace stackraid {
 
@@ -69,22 +70,13 @@ int HighScores::Add(int score, int wave) {
 }
 
 bool HighScores::Save() const {
-  const std::string partial = std::string(FileName) + ".new";
-  bool written;
-  {
-    std::ofstream file(partial, std::ios::binary | std::ios::trunc);
-    for (const HighScore& entry : entries_) file << entry.score << ' ' << entry.wave << '\n';
-    file.flush();
-    written = static_cast<bool>(file);
-  }
-  std::error_code error;
-  if (written) std::filesystem::rename(partial, FileName, error);
-  if (!written || error) {
-    std::filesystem::remove(partial, error);
-    corvane::LogWarning("HighScores: %s could not be written", FileName);
-    return false;
-  }
-  return true;
+  std::string text;
+  for (const HighScore& entry : entries_) text += std::to_string(entry.score) + ' ' + std::to_string(entry.wave) + '\n';
+  const bool saved = corvane::ReplaceFileWhole(FileName, [&text](corvane::DiskFile& file) {
+    return file.Write(text.data(), static_cast<uint32_t>(text.size())) == text.size();
+  });
+  if (!saved) corvane::LogWarning("HighScores: %s could not be written", FileName);
+  return saved;
 }
 
 }  // namespace stackraid

@@ -62,6 +62,14 @@ void CRenderBase::DestroyAllFonts() {
 // platform window switches to fullscreen by itself, so nothing is saved.
 void CRenderBase::PrepareWindow(platform::Window*, bool) {}
 
+void CRenderBase::RememberRequest(int width, int height, int depth, bool fullscreen, IEnvironment* environment) {
+  environment_ = environment;
+  requestedWidth_ = width;
+  requestedHeight_ = height;
+  requestedDepth_ = depth;
+  windowed_ = !fullscreen;
+}
+
 void CRenderBase::ShowWindowMode() {
   if (platform::SetFullscreen(window_, !windowed_)) return;
   LogError("ShowWindowMode: the window cannot become %s: %s", windowed_ ? "windowed" : "fullscreen",

@@ -82,6 +82,9 @@ class CRenderBase : public CSectionRenderer {
   // renderer's textures and fonts and attaches their holders; called at the
   // end of every successful Create (RendererAssets.cpp).
   void AttachAssets();
+  // The start of Create: what it was asked for (size, depth, window mode)
+  // and the environment, remembered.
+  void RememberRequest(int width, int height, int depth, bool fullscreen, IEnvironment* environment);
   // Puts window_ in the mode windowed_ says; when the window refuses
   // (logged), windowed_ follows what it is.
   void ShowWindowMode();
@@ -93,6 +96,7 @@ class CRenderBase : public CSectionRenderer {
   void LeaveWindow();
 
   IEnvironment* environment_ = nullptr;
+  int requestedWidth_ = 0, requestedHeight_ = 0, requestedDepth_ = 0;
   bool created_ = false;
   platform::Window* window_ = nullptr;
   bool windowed_ = true;

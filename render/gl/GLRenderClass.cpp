@@ -85,11 +85,7 @@ void CGLRenderClass::BuildModeList() {
 bool CGLRenderClass::Create(int width, int height, int depth, platform::Window* window, bool fullscreen,
                             IEnvironment* environment) {
   if (created_) return true;
-  environment_ = environment;
-  requestedWidth_ = width;
-  requestedHeight_ = height;
-  requestedDepth_ = depth;
-  windowed_ = !fullscreen;
+  RememberRequest(width, height, depth, fullscreen, environment);
   BuildModeList();
   const std::optional<DisplayMode> mode = gl::ChooseMode(modes_, width, height, depth, windowed_);
   if (!mode) {

@@ -133,7 +133,6 @@ class CGLRenderClass : public CRenderBase {
   gl::Api api_;
   gl::Batch batch_;
   GLuint framebuffer_ = 0, backBuffer_ = 0;
-  int requestedWidth_ = 0, requestedHeight_ = 0, requestedDepth_ = 0;
   int width_ = 0, height_ = 0, depth_ = 0;
   DisplayMode currentMode_;
   int maxTextureSize_ = 0;

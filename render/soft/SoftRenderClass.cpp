@@ -16,11 +16,7 @@ CSoftRenderClass::~CSoftRenderClass() { Destroy(); }
 bool CSoftRenderClass::Create(int width, int height, int depth, platform::Window* window, bool fullscreen,
                               IEnvironment* environment) {
   if (created_) return true;
-  environment_ = environment;
-  requestedWidth_ = width;
-  requestedHeight_ = height;
-  requestedDepth_ = depth;
-  windowed_ = !fullscreen;
+  RememberRequest(width, height, depth, fullscreen, environment);
   if (!window) {
     LogError("Create: no valid window handle");
     return false;

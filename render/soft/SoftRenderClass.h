@@ -85,7 +85,6 @@ class CSoftRenderClass : public CRenderBase {
   void MaskedCopy(const PlacedSection& placed, const SectionDraw& draw);
   void PaintSilhouette(const PlacedSection& placed, const SectionDraw& draw);
 
-  int requestedWidth_ = 0, requestedHeight_ = 0, requestedDepth_ = 0;
   int width_ = 0, height_ = 0, depth_ = 0;
   ContextDescriptor page_;
 };
