@@ -6,6 +6,7 @@
 #include <limits>
 #include <vector>
 
+#include "game/PilotForesight.h"
 #include "game/World.h"
 #include "text/Strings.h"
 
@@ -14,15 +15,15 @@ namespace stackraid {
 namespace {
 // The ship's steering: the most speed it reaches (1000 px/s^2 against the
 // damping of inertia), and how close counts as under the target.
-constexpr float TopSpeed = 285;
+constexpr float TopSpeed = ShipTopSpeed;
 constexpr float CloseEnough = 6;
 constexpr float LeftEdge = 40, RightEdge = 600;
 // What the ship fears: enemy shots that reach its row within this time,
-// enemies falling or diving at it within this time, and enemies this close
-// above it; how wide each one's path is.
-constexpr float ShotHorizon = 0.9f, EnemyReach = 150, FallHorizon = 1.5f;
+// enemies standing this close above it; how wide each one's path is.
+constexpr float ShotHorizon = 0.9f, EnemyReach = 150;
 constexpr float ShotWidth = 24, EnemyWidth = 46, ShipHalfWidth = 20;
-
+// Being rammed ends the game: a body counts for several shots.
+constexpr float BodyWeight = 6;
 // Holds the key that brings the ship's speed toward `wanted`.
 void SteerToward(float wanted, float speed, PilotKeys& keys) {
   constexpr float Slack = 25;
@@ -47,7 +48,7 @@ float DangerOfGoing(float from, float x, const std::vector<Autopilot::Threat>& t
       const float entering = std::fabs(near - from) / Speed, leaving = std::fabs(far - from) / Speed;
       onTheWay = threat.seconds >= entering - 0.05f && threat.seconds <= leaving + 0.1f;
     }
-    if (atEnd || onTheWay) danger += 1 / (threat.seconds + 0.1f);
+    if (atEnd || onTheWay) danger += threat.weight / (threat.seconds + 0.1f);
   }
   return danger;
 }
@@ -61,6 +62,16 @@ Vec2 Autopilot::MotionOf(const GameObject& object) const {
   return {(object.position.x - last->second.x) / FrameSeconds, (object.position.y - last->second.y) / FrameSeconds};
 }
 
+std::vector<MovingBody> Autopilot::MovingBodies(const World& world) const {
+  std::vector<MovingBody> bodies;
+  for (const GameObject* object : world.Objects()) {
+    if (object->kind != ObjectKind::Enemy || object->dead || object->blocks.empty()) continue;
+    const Vec2 motion = MotionOf(*object);
+    if (std::fabs(motion.x) > 1 || std::fabs(motion.y) > 1) bodies.push_back({object, motion});
+  }
+  return bodies;
+}
+
 std::vector<Autopilot::Threat> Autopilot::ThreatsTo(const World& world, Vec2 ship) const {
   std::vector<Threat> threats;
   for (const GameObject* object : world.Objects()) {
@@ -70,14 +81,10 @@ std::vector<Autopilot::Threat> Autopilot::ThreatsTo(const World& world, Vec2 shi
     if (object->kind == ObjectKind::EnemyShot && motion.y > 1 && above > -10) {
       const float seconds = std::max(0.0f, above) / motion.y;
       if (seconds < ShotHorizon) threats.push_back({object->position.x + motion.x * seconds, ShotWidth, seconds});
-    } else if (object->kind == ObjectKind::Enemy && motion.y > 1 && above > -(object->radius + ShipHalfWidth)) {
-      // Falling or diving at the ship's row: where it will cross it, as
-      // wide as it is.
-      const float seconds = std::max(0.0f, above - object->radius) / motion.y;
-      if (seconds < FallHorizon)
-        threats.push_back({object->position.x + motion.x * seconds, object->radius + ShipHalfWidth, seconds});
-    } else if (object->kind == ObjectKind::Enemy && above > -20 && above < EnemyReach) {
-      threats.push_back({object->position.x, EnemyWidth, above / EnemyReach});
+    } else if (object->kind == ObjectKind::Enemy && std::fabs(motion.x) <= 1 && std::fabs(motion.y) <= 1 && above > 0 &&
+               above < EnemyReach) {
+      // Standing low over the ship: it may step down onto it.
+      threats.push_back({object->position.x, EnemyWidth, above / EnemyReach, BodyWeight});
     }
   }
   return threats;
@@ -92,11 +99,13 @@ std::optional<Autopilot> Autopilot::FromEnvironment() {
 Autopilot Autopilot::FromSetting(const std::string& setting) {
   Autopilot pilot;
   const std::string prefix = "skip=";
-  if (setting == "still") {
-    pilot.standsStill_ = true;
-  } else if (setting.compare(0, prefix.size(), prefix) == 0) {
-    for (const std::string& wave : corvane::Split(setting.substr(prefix.size()), ','))
-      pilot.skipped_.insert(static_cast<int>(corvane::StringToInt(wave, 10)));
+  for (const std::string& word : corvane::Split(setting, ' ')) {
+    if (word == "still") {
+      pilot.standsStill_ = true;
+    } else if (word.compare(0, prefix.size(), prefix) == 0) {
+      for (const std::string& wave : corvane::Split(word.substr(prefix.size()), ','))
+        pilot.skipped_.insert(static_cast<int>(corvane::StringToInt(wave, 10)));
+    }
   }
   return pilot;
 }
@@ -140,9 +149,11 @@ PilotKeys Autopilot::Choose(const World& world, int wave, bool bannerShowing) co
   // The spot to make for: safe first, then near the wanted place, then near
   // where the ship is.
   const std::vector<Threat> threats = ThreatsTo(world, at);
+  const std::vector<MovingBody> bodies = MovingBodies(world);
   float best = at.x, bestCost = std::numeric_limits<float>::max();
   for (float x = LeftEdge; x <= RightEdge; x += 8) {
-    const float cost = DangerOfGoing(at.x, x, threats) * 1000 + std::fabs(x - wanted) + 0.5f * std::fabs(x - at.x);
+    const float danger = DangerOfGoing(at.x, x, threats) + BodyWeight * RamDanger(at, ship->velocity.x, x, bodies);
+    const float cost = danger * 1000 + std::fabs(x - wanted) + 0.5f * std::fabs(x - at.x);
     if (cost < bestCost) {
       bestCost = cost;
       best = x;

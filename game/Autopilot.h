@@ -7,6 +7,7 @@
 //   STACKRAID_AUTOPLAY=skip=5,9    press N on waves 5 and 9
 //   STACKRAID_AUTOPLAY=still       stand where the ship starts, firing
 //                                  (the idle player a wave must defeat)
+//   STACKRAID_AUTOPLAY=still skip=1,2   both: idle from wave 3 on
 #include <optional>
 #include <set>
 #include <string>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "game/Blocks.h"
+#include "game/PilotForesight.h"
 
 namespace stackraid {
 
@@ -33,7 +35,8 @@ class Autopilot {
  public:
   // The autopilot the variable asks for; none when it is unset or empty.
   static std::optional<Autopilot> FromEnvironment();
-  // "1", "still", or "skip=" and wave numbers separated by ",".
+  // Words separated by spaces: "1", "still", or "skip=" and wave numbers
+  // separated by ",".
   static Autopilot FromSetting(const std::string& setting);
 
   // The keys for this frame of the play state, decided once a frame: the
@@ -42,9 +45,11 @@ class Autopilot {
   PilotKeys Decide(const World& world, int wave, bool bannerShowing);
   bool Skips(int wave) const { return skipped_.count(wave) != 0; }
 
-  // Something that will cross the ship's row: where, how wide, how soon.
+  // Something that will cross the ship's row: where, how wide, how soon,
+  // and how much meeting it costs (a shot chips a block, a body may ram the
+  // whole ship).
   struct Threat {
-    float x, width, seconds;
+    float x, width, seconds, weight = 1;
   };
 
  private:
@@ -55,7 +60,10 @@ class Autopilot {
   // Pixels a second: the object's velocity, or how far it moved since the
   // last frame.
   Vec2 MotionOf(const GameObject& object) const;
+  // Enemy shots on their way down, enemies standing low over the ship.
   std::vector<Threat> ThreatsTo(const World& world, Vec2 ship) const;
+  // Enemies on the move, any of which may ram the ship.
+  std::vector<MovingBody> MovingBodies(const World& world) const;
 
   std::set<int> skipped_;
   std::unordered_map<const GameObject*, Vec2> lastSeen_;

@@ -51,6 +51,9 @@ TEST_F(AutopilotTest, TheStillPilotOnlyFiresWhateverComes) {
   Autopilot still = Autopilot::FromSetting("still");
   EXPECT_EQ(still.Decide(world, 1, false), (PilotKeys{false, false, true, false}));
   EXPECT_EQ(still.Decide(world, 1, true), PilotKeys{}) << "nothing while the banner shows";
+  Autopilot idleFromThree = Autopilot::FromSetting("still skip=1,2");
+  EXPECT_TRUE(idleFromThree.Decide(world, 2, false).skip);
+  EXPECT_EQ(idleFromThree.Decide(world, 3, false), (PilotKeys{false, false, true, false}));
 }
 
 TEST_F(AutopilotTest, DodgesAFallingShotWithoutCrossingIt) {
@@ -83,6 +86,36 @@ TEST_F(AutopilotTest, SeesARockThatItsBehaviourMovesFallingAtTheShip) {
   EXPECT_FALSE(Decide().left) << "a rock standing still that high is only a target";
   rock->MoveBy(0, 2);  // 100 pixels a second: here in 1.3 seconds
   EXPECT_TRUE(Decide().left);
+}
+
+TEST_F(AutopilotTest, ExpectsADivingBirdToTurnBackEachSecond) {
+  Add(ObjectKind::Enemy, 320, 250);  // the nearest target, holding the ship there
+  // Half way through its second diving left, a second from the ship's row:
+  // straight on it would come down on the ship, but it turns back first.
+  GameObject* bird = Add(ObjectKind::Enemy, 442.4f, 257.6f);
+  bird->radius = 10;
+  Behaviour swoop(BehaviourType::EagleSwoopLeft);
+  swoop.phase = 0.5f;
+  bird->behaviours.push_back(swoop);
+  Decide();
+  bird->MoveBy(-2.4f, 2.4f);  // 120 pixels a second down and left
+  PilotKeys keys = Decide();
+  EXPECT_FALSE(keys.left || keys.right) << "it crosses the row 120 pixels to the right";
+  // Just turned: it keeps coming left for a whole second, onto the ship.
+  bird->behaviours.back().phase = 0;
+  bird->MoveBy(-2.4f, 2.4f);
+  keys = Decide();
+  EXPECT_TRUE(keys.left || keys.right);
+}
+
+TEST_F(AutopilotTest, KeepsOutOfTheWayOfABodyComingBackUpFromBelow) {
+  Add(ObjectKind::Enemy, 320, 100);  // above the ship, holding it there
+  GameObject* mine = Add(ObjectKind::Enemy, 337, 466);
+  mine->radius = 10;
+  Decide();
+  mine->MoveBy(-1, -1);  // bounced off the bottom, rising toward the ship
+  const PilotKeys keys = Decide();
+  EXPECT_TRUE(keys.left || keys.right);
 }
 
 TEST_F(AutopilotTest, DoesNotMakeForAnEnemyLevelWithTheShip) {

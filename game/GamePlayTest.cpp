@@ -95,14 +95,6 @@ TEST(GamePlayTest, EditorWritesTheMovedBlockToTheLog) {
 // in order, the last one ends the game, the autopilot leaves it for the
 // menu, and the menu ends the program;
 // nothing on the way is missing or complains.
-// Waves it is told to skip with N, because they are not made for it:
-//   8  the asteroid field: the rocks are the enemies and fall at the ship, so
-//      standing under the nearest one is the way to be hit;
-//   10 diving hawks and eagles: a swoop comes down faster than the ship can
-//      step aside once it is under its target;
-//   11 bouncing mines: they bounce down into the ship's row, and the
-//      autopilot chases them.
-constexpr const char* SkippedWaves = "8,10,11";
 
 int LevelCount() {
   int count = 0;
@@ -115,7 +107,7 @@ TEST(GamePlayTest, AutopilotPlaysTheCampaignToTheEnd) {
   ASSERT_GT(levels, 0);
   corvane::test::ViewerListener viewer;
   const fs::path program = PlayingDirectory(STACKRAID_PROGRAM, viewer);
-  setenv("STACKRAID_AUTOPLAY", (std::string("skip=") + SkippedWaves).c_str(), 1);
+  setenv("STACKRAID_AUTOPLAY", "1", 1);
   // The script only ends a run that went on far too long.
   // A data directory of its own: the end of the game writes the score table.
   const fs::path content = ContentCopy(STACKRAID_CONTENT, viewer.Directory());
