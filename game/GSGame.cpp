@@ -90,6 +90,8 @@ void GSGame::SetUpPlayer() {
 }
 
 void GSGame::Exit() {
+  // A wave being fought when the player leaves still has its figures told.
+  if (ending_ == Ending::None && waveSeconds_ > 0) LogWave("left");
   bannerLetters_.clear();
   world_.ClearWorld();
 }
@@ -146,8 +148,7 @@ bool GSGame::AdvanceWave(bool clearWorld) {
 void GSGame::EndGame(Ending ending) {
   ending_ = ending;
   if (ending == Ending::GameOver) {
-    corvane::LogInfo("GSGame: wave %d lost after %.1f s; ship hit in %d frames", wave_, static_cast<double>(waveSeconds_),
-                     hitsTaken_);
+    LogWave("lost");
   }
   corvane::LogInfo("GSGame: %s, score %d, wave %d", ending == Ending::GameOver ? "game over" : "every wave cleared",
                    score_, wave_);
@@ -195,8 +196,7 @@ void GSGame::Update(float dt) {
   }
   if (bannerTimer_ > 0) return;
   if (world_.WaveCleared() && !noMoreWaves_) {
-    corvane::LogInfo("GSGame: wave %d cleared after %.1f s; ship hit in %d frames", wave_, static_cast<double>(waveSeconds_),
-                     hitsTaken_);
+    if (ending_ == Ending::None) LogWave("cleared");
     if (!AdvanceWave(false)) return;
     StartWave();
     HoldForBanner();
@@ -206,6 +206,11 @@ void GSGame::Update(float dt) {
   CollisionPass(world_, score_);
   // A hit takes hit points, or the whole ship when something rams it.
   if (ShipHealth() < healthBefore || (world_.player && world_.player->dead)) ++hitsTaken_;
+}
+
+void GSGame::LogWave(const char* outcome) const {
+  corvane::LogInfo("GSGame: wave %d %s after %.1f s; ship hit in %d frames", wave_, outcome,
+                   static_cast<double>(waveSeconds_), hitsTaken_);
 }
 
 int GSGame::ShipHealth() const {

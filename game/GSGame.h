@@ -64,6 +64,9 @@ class GSGame : public corvane::GameState, public WorldHost {
   // The ship without cannons blinks, and the seconds it has left show.
   void DrawNoCannonWarning(corvane::IRenderer2d& renderer) const;
   void DrawEnding(corvane::IRenderer2d& renderer) const;
+  // "GSGame: wave N <outcome> after S s; ship hit in H frames": the
+  // figures difficulty is measured by.
+  void LogWave(const char* outcome) const;
   // The hit points the ship has left, all blocks together.
   int ShipHealth() const;
 

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Measures how hard each wave is: the autopilot plays the campaign with
 # several seeds, and an idle player (standing where the ship starts, firing)
-# plays it too. For every wave the table gives how many runs cleared it, the
-# mean seconds it was fought and the mean number of frames the ship was hit
-# in, from the log lines the game writes as each wave ends.
+# meets each wave on its own, the waves before it skipped. For every wave the
+# tables give how many runs cleared it, the mean seconds it was fought and
+# the mean number of frames the ship was hit in, from the log lines the game
+# writes as each wave ends.
 #   scripts/measure-difficulty.sh [SEEDS] [MINUTES]
-# SEEDS autopilot runs (default 5) and one idle run each of at most MINUTES
-# of game time (default 10); runs are headless, at a fixed 50 frames a
-# second of game time, as fast as the machine goes.
+# SEEDS autopilot runs (default 5) of at most MINUTES of game time (default
+# 10) and three idle runs (seeds 1-3) per wave of at most 2 minutes in that
+# wave; runs are headless, at a fixed 50 frames a second of game time, as
+# fast as the machine goes.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 seeds="${1:-5}"
@@ -24,47 +26,58 @@ trap "rm -rf \"$work\"" EXIT
 mkdir "$work/content"
 cp -r "$root/content/data" "$root/content/Stackraid.assetproject" "$work/content/"
 
-# One run: the pilot ("1" the autopilot, "still" the idle player) and seed;
-# the log lines go to $work/<name>.log.
+# One run: the pilot ("1" the autopilot, "still skip=..." the idle player),
+# seed and frames to play; the log lines go to $work/<name>.log.
 run() {
-  local pilot="$1" seed="$2" name="$3"
+  local pilot="$1" seed="$2" name="$3" frames="$4"
   XDG_RUNTIME_DIR="$work" "$build/bin/tracewell-viewer" --socket "$work/tracewell-v2.sock" >"$work/$name.log" 2>/dev/null &
   local viewer=$!
   sleep 0.3
   (cd "$work/content" && XDG_RUNTIME_DIR="$work" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
     STACKRAID_AUTOPLAY="$pilot" STACKRAID_SEED="$seed" STACKRAID_FRAME_TIME=0.02 \
-    STACKRAID_SCRIPT="$((minutes * 60 * 50)) quit" "$build/bin/stackraid" 2>/dev/null) || true
+    STACKRAID_SCRIPT="$frames quit" "$build/bin/stackraid" 2>/dev/null) || true
   sleep 0.3
   kill "$viewer" 2>/dev/null || true
   wait "$viewer" 2>/dev/null || true
 }
 
-for seed in $(seq 1 "$seeds"); do run 1 "$seed" "autopilot-$seed"; done
-run still 1 "idle"
+waves=$(ls "$root"/content/data/level*.txt | wc -l)
+for seed in $(seq 1 "$seeds"); do run 1 "$seed" "autopilot-$seed" $((minutes * 60 * 50)); done
+# Skipping a wave takes its banner (about 3 s); the idle ship then has 2
+# minutes in its wave.
+skip=""
+for wave in $(seq 1 "$waves"); do
+  for seed in 1 2 3; do run "still skip=$skip" "$seed" "idle-$wave-$seed" $(((wave * 5 + 120) * 50)); done
+  skip="$skip${skip:+,}$wave"
+done
 
 # The table, from lines "GSGame: wave N cleared after S s; ship hit in H frames"
-# and "... lost after ...".
+# and "... lost after ..." or "... left after ..." (the run ended first).
 summarise() {
   awk '
-    match($0, /GSGame: wave [0-9]+ (cleared|lost) after [0-9.]+ s; ship hit in [0-9]+ frames/) {
+    match($0, /GSGame: wave [0-9]+ (cleared|lost|left) after [0-9.]+ s; ship hit in [0-9]+ frames/) {
       split(substr($0, RSTART, RLENGTH), w, " ")
       wave = w[3]; seconds[wave] += w[6]; hits[wave] += w[11]; runs[wave]++
       if (w[4] == "cleared") cleared[wave]++
+      if (w[4] == "lost") lost[wave]++
       if (wave > last) last = wave
     }
     END {
       for (wave = 1; wave <= last; wave++) {
-        if (!runs[wave]) { printf "%s\t-\t-\t-\n", wave; continue }
-        printf "%d\t%d/%d\t%.1f\t%.1f\n", wave, cleared[wave], runs[wave], seconds[wave] / runs[wave], hits[wave] / runs[wave]
+        if (!runs[wave]) { printf "%s\t-\t-\t-\t-\t-\n", wave; continue }
+        printf "%d\t%d\t%d\t%d\t%.1f\t%.1f\n", wave, runs[wave], cleared[wave], lost[wave], seconds[wave] / runs[wave],
+          hits[wave] / runs[wave]
       }
     }'
 }
 
-echo "Autopilot, $seeds seeds (cleared/played, mean seconds fought, mean frames hit):"
-printf 'wave\tcleared\tseconds\thit\n'
+echo "Autopilot, $seeds seeds (runs that met the wave, cleared it, lost the ship in it; mean seconds fought, mean frames hit):"
+printf 'wave\truns\tcleared\tlost\tseconds\thit\n'
 cat "$work"/autopilot-*.log | summarise
 echo
-echo "Idle player (stands still, fires), seed 1, at most $minutes minutes:"
-printf 'wave\tcleared\tseconds\thit\n'
-summarise <"$work/idle.log"
-grep -h "game over\|every wave cleared" "$work"/*.log | sed 's/^/  /' || true
+echo "Idle player (stands still, fires) in each wave alone, seeds 1-3, at most 2 minutes:"
+printf 'wave\truns\tcleared\tlost\tseconds\thit\n'
+for wave in $(seq 1 "$waves"); do
+  cat "$work/idle-$wave"-*.log | grep "GSGame: wave $wave " | summarise | grep "^$wave	" || printf '%s\t-\t-\t-\t-\t-\n' "$wave"
+done
+grep -h "game over\|every wave cleared" "$work"/autopilot-*.log | sed 's/^/  /' || true
