@@ -213,14 +213,13 @@ const char* Format(const char* pattern, ...) {
 }
 
 namespace {
-// The formatted text after the directory, in the buffer (cut to fit).
-const char* FormatPathInto(char (&path)[PathBufferSize], const std::string& directory, const char* pattern,
-                           va_list args) {
+// The directory and the formatted text after it, in the buffer (cut to
+// fit).
+void FormatPathInto(char (&path)[PathBufferSize], const std::string& directory, const char* pattern, va_list args) {
   const size_t prefix = std::min(directory.size(), sizeof path - 1);
   std::memcpy(path, directory.data(), prefix);
   path[prefix] = '\0';
   FormatInto(path + prefix, sizeof path - prefix, pattern, args);
-  return path;
 }
 
 const std::string& DataDirectory() {
