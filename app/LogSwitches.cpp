@@ -27,7 +27,7 @@ void CLogSwitches::LogChannel(const std::string& channel, const char* text) cons
   if (!IsFileOn(channel)) return;
   // Opened and closed for every line, so the file is complete even if the
   // program dies right after.
-  if (std::FILE* file = std::fopen(MakeDataPath("log.txt"), "ab")) {
+  if (std::FILE* file = std::fopen(MakeWritePath("log.txt"), "ab")) {
     std::fputs(text, file);
     std::fputs("\r\n", file);
     std::fclose(file);

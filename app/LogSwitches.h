@@ -1,6 +1,7 @@
 #pragma once
 // Named log channels (service "Logger", base/Logger.h): each channel can be sent to the log
-// viewer, to the file "log.txt" in the program directory, or both. The
+// viewer, to the file "log.txt" in the program directory (the user's data
+// folder when installed: MakeWritePath), or both. The
 // command line switches them on.
 #include <cstdint>
 #include <map>

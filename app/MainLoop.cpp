@@ -122,11 +122,11 @@ void CTesselApp2d::TakeFixedSteps(int64_t now, int64_t backlog) {
 }
 
 namespace {
-// The highest n of the shot<n>.tga files in the program directory, so that
+// The highest n of the shot<n>.tga files where they are saved, so that
 // a new run never overwrites the screenshots of an earlier one.
 int HighestScreenshotNumber() {
   std::vector<std::string> files;
-  ListFiles(MakeDataPath("shot*.tga"), files, false, true);
+  ListFiles(MakeWritePath("shot*.tga"), files, false, true);
   int highest = 0;
   for (const std::string& file : files) {
     const std::string digits = FileTitle(file, '/').substr(4);
@@ -143,7 +143,7 @@ void CTesselApp2d::TakeRequestedScreenshot() {
   if (!renderer || !input || !input->WasKeyPressed(key::F3)) return;
   if (screenshotCounter_ == 0) screenshotCounter_ = HighestScreenshotNumber();
   ++screenshotCounter_;
-  renderer->SaveScreenshot(MakeDataPath("shot%d.tga", screenshotCounter_));
+  renderer->SaveScreenshot(MakeWritePath("shot%d.tga", screenshotCounter_));
 }
 
 void CTesselApp2d::IdleIteration() {

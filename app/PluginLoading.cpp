@@ -1,4 +1,5 @@
-// Loading the plug-ins at start: the configuration's choices, then the
+// Loading the plug-ins at start: the configuration's choices (the shipped
+// corvane.cfg, then an installed program's user one), then the
 // accelerated renderer or else the software one, then the default sound,
 // input and music libraries for what the configuration left silent or out.
 #include "app/RendererLibraries.h"
@@ -10,6 +11,7 @@ namespace corvane {
 void CTesselApp2d::LoadPlugins() {
   rendererAttempts_.clear();
   ReadConfiguration(MakeDataPath("corvane.cfg"));
+  if (const std::string user = UserConfigPath("corvane.cfg"); !user.empty()) ReadConfiguration(user);
   if (accelerated_ && !SwitchRenderer(AcceleratedRenderer)) accelerated_ = false;
   if (!accelerated_ && !SwitchRenderer(SoftwareRenderer)) return;
   if (!sound_.IsLoaded()) SwitchSound("sound_plugin.so");

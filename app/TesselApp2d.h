@@ -138,7 +138,8 @@ class CTesselApp2d : public CStateStack {
   void DeleteSplinesAndAnimations();
   // Turns sound off when a library's Init failed for want of a device.
   void NoteMissingAudioDevice(const char* reason);
-  // Reads corvane.cfg from the program directory: window mode and picture
+  // Reads a corvane.cfg (the program directory's, then the user's over it):
+  // each element present sets its part again. Window mode and picture
   // scaling (handed to the window, when there is one), frame cap, sound and
   // music libraries. A path that is no regular file (a fifo, a device) is
   // passed over with a warning.

@@ -1,6 +1,8 @@
 #pragma once
 // The custom ship files in customships/ under the working directory (the
-// game's data directory, beside data/), found by ship name.
+// game's data directory, beside data/), found by ship name. An installed
+// game saves them under the user's data folder (corvane::SavedFilePath) and
+// still lists and loads the ships it comes with.
 #include <string>
 #include <vector>
 

@@ -11,6 +11,7 @@
 
 #include "base/Log.h"
 #include "text/FileReplace.h"
+#include "text/Strings.h"
 
 namespace stackraid {
 
@@ -41,19 +42,20 @@ bool HighScores::Parse(const std::string& text, std::vector<HighScore>& entries)
 
 HighScores HighScores::Load() {
   HighScores table;
+  const std::string path = corvane::SavedFilePath(FileName);
   std::error_code error;
-  if (!std::filesystem::exists(FileName, error)) return table;
-  const std::uintmax_t size = std::filesystem::file_size(FileName, error);
+  if (!std::filesystem::exists(path, error)) return table;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
   std::string text;
   if (!error && size <= MaxFileBytes) {
-    std::ifstream file(FileName, std::ios::binary);
+    std::ifstream file(path, std::ios::binary);
     text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
   }
   if (error || size > MaxFileBytes || !Parse(text, table.entries_)) {
     table.entries_.clear();
-    const std::string aside = std::string(FileName) + DamagedSuffix;
-    std::filesystem::rename(FileName, aside, error);
-    corvane::LogWarning("HighScores: %s is damaged; set aside as %s, the table starts empty", FileName,
+    const std::string aside = path + DamagedSuffix;
+    std::filesystem::rename(path, aside, error);
+    corvane::LogWarning("HighScores: %s is damaged; set aside as %s, the table starts empty", path.c_str(),
                         aside.c_str());
   }
   return table;
@@ -72,10 +74,11 @@ int HighScores::Add(int score, int wave) {
 bool HighScores::Save() const {
   std::string text;
   for (const HighScore& entry : entries_) text += std::to_string(entry.score) + ' ' + std::to_string(entry.wave) + '\n';
-  const bool saved = corvane::ReplaceFileWhole(FileName, [&text](corvane::DiskFile& file) {
+  const std::string path = corvane::SavedFilePath(FileName);
+  const bool saved = corvane::ReplaceFileWhole(path, [&text](corvane::DiskFile& file) {
     return file.Write(text.data(), static_cast<uint32_t>(text.size())) == text.size();
   });
-  if (!saved) corvane::LogWarning("HighScores: %s could not be written", FileName);
+  if (!saved) corvane::LogWarning("HighScores: %s could not be written", path.c_str());
   return saved;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The best ten scores and the wave each game reached, kept in the text file
-// highscores.txt in the working directory (the game's data directory): one
+// highscores.txt in the working directory (the game's data directory), or
+// in the user's data folder when installed (corvane::SavedFilePath): one
 // line "<score> <wave>" per entry, best first.
 //
 // The file is replaced only once its new contents are written whole (a new

@@ -18,6 +18,22 @@ void SleepMicroseconds(int64_t microseconds);
 const std::string& ProgramPath();
 const std::string& ProgramDirectory();
 
+// The user's folders for this program, after the XDG base directories:
+// $XDG_DATA_HOME/<program>/ and $XDG_CONFIG_HOME/<program>/, or
+// ~/.local/share/<program>/ and ~/.config/<program>/ when the variable is
+// unset, empty or not an absolute path; <program> is the program file's
+// name. Read from the environment on every call; nothing is made.
+std::string UserDataFolder();
+std::string UserConfigFolder();
+// Makes the folder and the missing folders above it, new ones for the user
+// alone (0700, as XDG asks); false when it is still no folder.
+bool MakeUserFolder(const std::string& path);
+// Whether the program runs installed: its program directory holds the file
+// named InstalledMarker, which the install step puts there. An installed
+// program writes nothing into its program or data directory. Read once.
+constexpr const char* InstalledMarker = "installed";
+bool IsInstalled();
+
 // Dynamic libraries. A bare name (no "/" or "\") is looked up in the program
 // directory; a name ending in ".dll" (any case) is loaded as the same name
 // ending in ".so". Returns null when the library cannot be loaded; the reason

@@ -12,12 +12,16 @@ test_packages=(googletest libgtest-dev libgmock-dev libbenchmark-dev clang libcl
 # imaging/fixtures/make-fixtures.sh writes and checks the image fixtures with
 # these; the tests only read the files it made.
 fixture_packages=(imagemagick python3-pil)
+# scripts/package-deb.sh: dpkg-shlibdeps names the libraries the package
+# needs.
+package_packages=(dpkg-dev)
 
 case "${1:-run}" in
   run) packages=("${run_packages[@]}") ;;
   test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
   fixtures) packages=("${fixture_packages[@]}") ;;
-  *) echo "usage: install-deps.sh [run|test|fixtures]" >&2; exit 2 ;;
+  package) packages=("${run_packages[@]}" "${package_packages[@]}") ;;
+  *) echo "usage: install-deps.sh [run|test|fixtures|package]" >&2; exit 2 ;;
 esac
 
 missing=()

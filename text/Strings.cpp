@@ -212,17 +212,53 @@ const char* Format(const char* pattern, ...) {
   return buffer;
 }
 
-const char* MakeDataPath(const char* pattern, ...) {
-  static const std::string directory = DataDirectoryFor(platform::ProgramPath());
-  static char path[PathBufferSize];
+namespace {
+// The directory and the formatted text after it, in the buffer (cut to
+// fit).
+void FormatPathInto(char (&path)[PathBufferSize], const std::string& directory, const char* pattern, va_list args) {
   const size_t prefix = std::min(directory.size(), sizeof path - 1);
   std::memcpy(path, directory.data(), prefix);
   path[prefix] = '\0';
+  FormatInto(path + prefix, sizeof path - prefix, pattern, args);
+}
+
+const std::string& DataDirectory() {
+  static const std::string directory = DataDirectoryFor(platform::ProgramPath());
+  return directory;
+}
+
+// The user's data folder, made when missing.
+std::string UserDataFolderMade() {
+  const std::string folder = platform::UserDataFolder();
+  if (!platform::MakeUserFolder(folder)) LogWarning("%s could not be made; nothing is saved there", folder.c_str());
+  return folder;
+}
+}  // namespace
+
+const char* MakeDataPath(const char* pattern, ...) {
+  static char path[PathBufferSize];
   va_list args;
   va_start(args, pattern);
-  FormatInto(path + prefix, sizeof path - prefix, pattern, args);
+  FormatPathInto(path, DataDirectory(), pattern, args);
   va_end(args);
   return path;
+}
+
+const char* MakeWritePath(const char* pattern, ...) {
+  static char path[PathBufferSize];
+  va_list args;
+  va_start(args, pattern);
+  FormatPathInto(path, platform::IsInstalled() ? UserDataFolderMade() : DataDirectory(), pattern, args);
+  va_end(args);
+  return path;
+}
+
+std::string SavedFilePath(const std::string& relative) {
+  return platform::IsInstalled() ? UserDataFolderMade() + relative : relative;
+}
+
+std::string UserConfigPath(const std::string& name) {
+  return platform::IsInstalled() ? platform::UserConfigFolder() + name : std::string();
 }
 
 std::string DataDirectoryFor(const std::string& programPath) {

@@ -53,6 +53,22 @@ const char* Format(const char* pattern, ...) __attribute__((format(printf, 1, 2)
 // buffer valid until the next call; a result longer than the buffer is cut.
 const char* MakeDataPath(const char* pattern, ...) __attribute__((format(printf, 1, 2)));
 
+// Where the program writes. From the source tree and in the tests, as ever:
+// its own files (log.txt, screenshots) in the data directory above, the
+// files the game saves (ships, scores) in the working directory, which is
+// the game's content. Installed (platform::IsInstalled) it may write in
+// neither: both go to the user's data folder, made when first needed, and
+// a corvane.cfg in the user's config folder is read over the shipped one.
+//
+// The formatted text prefixed with the folder for the program's own files,
+// in a static buffer of its own with MakeDataPath's rules.
+const char* MakeWritePath(const char* pattern, ...) __attribute__((format(printf, 1, 2)));
+// The path of a saved file, given relative to the working directory.
+std::string SavedFilePath(const std::string& relative);
+// The path of the user's configuration file of that name; empty when the
+// program is not installed.
+std::string UserConfigPath(const std::string& name);
+
 // The data directory for a program file: its directory with the trailing
 // separator ('\' and '/' both count), one level higher when that directory is
 // named Release or Debug in any case. Empty when the path has no separator.

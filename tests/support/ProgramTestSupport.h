@@ -148,6 +148,12 @@ inline int RunScripted(const std::string& program, const char* script, const fs:
   return RunScripted(program, script, Launch{directory, {}, {}, {}}, viewer);
 }
 
+// A file's whole contents (empty when it cannot be read).
+inline std::string ReadText(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
 // A 640 x 480 screenshot's 24-bit pixels, or nothing when the file is not one.
 inline std::vector<uint8_t> ReadScreenshot(const fs::path& path) {
   std::ifstream file(path, std::ios::binary);
