@@ -193,7 +193,6 @@ class CTesselApp2d : public CStateStack {
   int frameCap_ = FrameCapDisplay;
   int64_t nextFrame_ = 0;  // real microseconds at which the next frame may start
   int exitCode_ = 0;
-  int screenshotCounter_ = 0;
   int width_ = 0, height_ = 0, depth_ = 0;
   uint32_t style_ = 0;
   std::string commandLine_;

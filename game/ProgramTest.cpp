@@ -104,6 +104,23 @@ TEST(ProgramTest, ScriptedRunDrawsTheConsoleIntoAScreenshot) {
   fs::remove(earlier);
 }
 
+// Screenshots from earlier runs are read whatever their number's length:
+// with shot999999999.tga and shot1000000000.tga there, two F3 presses write
+// shot1000000001.tga and shot1000000002.tga and leave both alone.
+TEST(ProgramTest, ScreenshotsFollowTheHighestNumberOfAnyLength) {
+  corvane::test::ViewerListener viewer;
+  const fs::path directory =
+      CopyProgram(STACKRAID_PROGRAM, fs::path(viewer.Directory()) / "program", {"render_soft.so", "input_plugin.so"});
+  const char* const earlier[] = {"shot999999999.tga", "shot1000000000.tga"};
+  for (const char* name : earlier) std::ofstream(directory / name) << "earlier";
+  EXPECT_EQ(RunScripted((directory / "stackraid").string(), "5 press F3; 10 press F3; 15 quit"), 0);
+  for (const char* shot : {"shot1000000001.tga", "shot1000000002.tga"}) {
+    EXPECT_FALSE(ReadScreenshot(directory / shot).empty()) << shot;
+  }
+  for (const char* name : earlier) EXPECT_EQ(fs::file_size(directory / name), 7u) << name;
+  fs::remove_all(directory);
+}
+
 // Alt+Left unloads the renderer; the console command brings it back, and
 // the screenshot taken then shows the command among the console's lines.
 TEST(ProgramTest, RendererUnloadedAndLoadedAgainFromTheConsole) {
