@@ -121,6 +121,35 @@ TEST(ProgramTest, ScreenshotsFollowTheHighestNumberOfAnyLength) {
   fs::remove_all(directory);
 }
 
+// An asset project whose section "Block.Tiny" names an image that is not
+// there: the menu asks for that section for every block of its eagle in
+// every frame, and the log says once that it is missing.
+TEST(ProgramTest, AMissingSectionIsReportedOnce) {
+  corvane::test::ViewerListener viewer;
+  const fs::path program = PlayingDirectory(STACKRAID_PROGRAM, viewer);
+  const fs::path content = ContentCopy(STACKRAID_CONTENT, viewer.Directory());
+  const fs::path project = content / "Stackraid.assetproject";
+  std::string text;
+  {
+    std::ifstream file(project);
+    text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  }
+  const std::string tiny = R"(Name="Block.Tiny" Image="Blocks")";
+  ASSERT_NE(text.find(tiny), std::string::npos);
+  text.replace(text.find(tiny), tiny.size(), R"(Name="Block.Tiny" Image="Gone")");
+  std::ofstream(project) << text;
+
+  EXPECT_EQ(RunScripted((program / "stackraid").string(), "60 quit", content, &viewer), 0);
+  int missing = 0;
+  for (const std::string& line : viewer.Received()) {
+    missing += line.find("Section not found (Block.Tiny)") != std::string::npos;
+  }
+  EXPECT_EQ(missing, 1);
+  EXPECT_TRUE(viewer.WaitForLine("ImageSection Asset, Image Gone not found", 0));
+  fs::remove_all(program);
+  fs::remove_all(content);
+}
+
 // Alt+Left unloads the renderer; the console command brings it back, and
 // the screenshot taken then shows the command among the console's lines.
 TEST(ProgramTest, RendererUnloadedAndLoadedAgainFromTheConsole) {
