@@ -18,27 +18,34 @@ using namespace corvane::test;
 
 constexpr uint32_t ConsoleText = 0xFF00FF;
 
-// With no renderer library beside it the program opens its window, reads
-// its configuration, loads the sound plug-in it names, says "No Render
-// Device" and ends with exit code 0.
-TEST(ProgramTest, EndsInOrderWithoutARenderer) {
-  corvane::test::ViewerListener viewer;  // child processes inherit its socket path
-  ASSERT_TRUE(viewer.IsListening());
-  // A program directory of its own: the program, its configuration and its
-  // sound and music plug-ins, but no renderer.
-  const fs::path directory =
-      CopyProgram(STACKRAID_PROGRAM, fs::path(viewer.Directory()) / "program", {"sound_plugin.so", "music_plugin.so"});
+// With no usable renderer library beside it the program opens its window,
+// reads its configuration, loads the sound plug-in it names, says "No
+// Render Device" with the libraries it tried and fails with exit code 1:
+// whether the libraries are missing or are files that are no libraries.
+TEST(ProgramTest, FailsInOrderWithoutARenderer) {
+  for (const bool brokenFiles : {false, true}) {
+    SCOPED_TRACE(brokenFiles ? "renderer files that are no libraries" : "no renderer library");
+    corvane::test::ViewerListener viewer;  // child processes inherit its socket path
+    ASSERT_TRUE(viewer.IsListening());
+    // A program directory of its own: the program, its configuration and its
+    // sound and music plug-ins, but no renderer.
+    const fs::path directory = CopyProgram(STACKRAID_PROGRAM, fs::path(viewer.Directory()) / "program",
+                                           {"sound_plugin.so", "music_plugin.so"});
+    if (brokenFiles) {
+      for (const char* library : {"render_gl.so", "render_soft.so"}) std::ofstream(directory / library) << "no library";
+    }
 
-  const fs::path errors = fs::path(viewer.Directory()) / "errors.txt";
-  EXPECT_EQ(RunProgram((directory / "stackraid").string(), Launch{{}, {}, errors, {}}), 0);
-  EXPECT_TRUE(viewer.WaitForLine("No Render Device: tried", 5));
-  // Seen without a viewer too: on standard error, with the libraries tried.
-  std::ifstream said(errors);
-  const std::string text((std::istreambuf_iterator<char>(said)), std::istreambuf_iterator<char>());
-  EXPECT_NE(text.find("error: No Render Device: tried render_gl.so ("), std::string::npos) << text;
-  EXPECT_NE(text.find("), render_soft.so ("), std::string::npos) << text;
-  EXPECT_TRUE(viewer.WaitForLine("SoundPlugin::Init 16 channels", 1));
-  fs::remove_all(directory);
+    const fs::path errors = fs::path(viewer.Directory()) / "errors.txt";
+    EXPECT_EQ(RunProgram((directory / "stackraid").string(), Launch{{}, {}, errors, {}}), 1);
+    EXPECT_TRUE(viewer.WaitForLine("No Render Device: tried", 5));
+    // Seen without a viewer too: on standard error, with the libraries tried.
+    std::ifstream said(errors);
+    const std::string text((std::istreambuf_iterator<char>(said)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("error: No Render Device: tried render_gl.so ("), std::string::npos) << text;
+    EXPECT_NE(text.find("), render_soft.so ("), std::string::npos) << text;
+    EXPECT_TRUE(viewer.WaitForLine("SoundPlugin::Init 16 channels", 1));
+    fs::remove_all(directory);
+  }
 }
 
 // Without a sound card the program says once that sound is off, in SDL's
