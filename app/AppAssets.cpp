@@ -22,7 +22,9 @@ TextureSection CTesselApp2d::Section(const std::string& name) const {
   }
   if (auto* holder = static_cast<SectionHolder*>(loader->GetAttached(asset_type::ImageSection, name)))
     return holder->section;
-  LogError("CTesselApp2d::Section Section not found (%s)", name.c_str());
+  // Game code asks for its sections once per block per frame: one line per
+  // missing name says it all.
+  if (missingSections_.insert(name).second) LogError("CTesselApp2d::Section Section not found (%s)", name.c_str());
   return {};
 }
 

@@ -57,6 +57,22 @@ TEST_F(AppAssetsTest, SectionIsCopiedFromItsHolderOrReportedMissing) {
   EXPECT_EQ(app.GetSound("Block"), nullptr);
 }
 
+// Asked for once per block per frame, a missing section is reported once
+// per name, and once more after the renderer that attaches sections changed.
+TEST_F(AppAssetsTest, AMissingSectionIsReportedOncePerNameAndRenderer) {
+  TestApp app;
+  ViewerListener viewer;
+  for (int frame = 0; frame < 3; ++frame) {
+    for (const char* name : {"Block", "Nothing", "Block"}) EXPECT_EQ(app.Section(name).width, 0);
+  }
+  EXPECT_EQ(viewer.Lines(), (std::vector<std::string>{"[Error]CTesselApp2d::Section Section not found (Block)\n",
+                                                     "[Error]CTesselApp2d::Section Section not found (Nothing)\n"}));
+  app.SwitchRenderer(nullptr);
+  app.Section("Nothing");
+  app.Section("Nothing");
+  EXPECT_EQ(viewer.Lines(), (std::vector<std::string>{"[Error]CTesselApp2d::Section Section not found (Nothing)\n"}));
+}
+
 TEST_F(AppAssetsTest, SectionWithoutLoaderSaysSo) {
   TestApp app;
   ProgramEnvironment().RemoveService("AssetLoader");

@@ -2,7 +2,9 @@
 // drawn frame per iteration while the window is active; a blocking wait with
 // a repaint about once a second while it is not; the orderly shutdown.
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 
 #include "app/Environment.h"
 #include "app/HighResTimer.h"
@@ -10,10 +12,11 @@
 #include "app/TesselApp2d.h"
 #include "assets/AssetManager.h"
 #include "base/KeyCodes.h"
+#include "base/Log.h"
 #include "platform/System.h"
 #include "platform/Window.h"
 #include "render/common/IRenderer2d.h"
-#include "text/Paths.h"
+#include "text/NumberedFiles.h"
 #include "text/Strings.h"
 
 namespace corvane {
@@ -121,29 +124,20 @@ void CTesselApp2d::TakeFixedSteps(int64_t now, int64_t backlog) {
   }
 }
 
-namespace {
-// The highest n of the shot<n>.tga files where they are saved, so that
-// a new run never overwrites the screenshots of an earlier one.
-int HighestScreenshotNumber() {
-  std::vector<std::string> files;
-  ListFiles(MakeWritePath("shot*.tga"), files, false, true);
-  int highest = 0;
-  for (const std::string& file : files) {
-    const std::string digits = FileTitle(file, '/').substr(4);
-    if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
-    highest = std::max(highest, static_cast<int>(StringToInt(digits, 10)));
-  }
-  return highest;
-}
-}  // namespace
-
 void CTesselApp2d::TakeRequestedScreenshot() {
   IRenderer2d* renderer = renderer_.Get();
   IInputPlugin* input = input_.Get();
   if (!renderer || !input || !input->WasKeyPressed(key::F3)) return;
-  if (screenshotCounter_ == 0) screenshotCounter_ = HighestScreenshotNumber();
-  ++screenshotCounter_;
-  renderer->SaveScreenshot(MakeWritePath("shot%d.tga", screenshotCounter_));
+  // The file is made here, exclusively, and the renderer fills it at
+  // Present: a screenshot never takes the place of a file that is there,
+  // from an earlier run or made by anything else meanwhile.
+  const std::string path = CreateNextNumberedFile(MakeWritePath("shot"), ".tga");
+  if (path.empty()) {
+    const int error = errno;
+    LogError("CTesselApp2d: no screenshot file can be made in %s: %s", MakeWritePath(""), std::strerror(error));
+    return;
+  }
+  renderer->SaveScreenshot(path.c_str());
 }
 
 void CTesselApp2d::IdleIteration() {

@@ -2,10 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "app/HighResTimer.h"
 #include "app/TestApp.h"
+#include "base/KeyCodes.h"
 #include "tests/support/RecordingRenderer.h"
+#include "text/Strings.h"
 
 namespace corvane::test {
 namespace {
@@ -137,6 +142,49 @@ TEST_F(MainLoopTest, ConsoleLinesStandOnTheRenderersPage) {
   app.DrawFrame();
   app.DrawFrame();
   EXPECT_EQ(renderer.CallsNamed("DrawText").front(), "DrawText(font,4,450,\"hello\",0xFFFF00FF)");
+  app.UseRenderer(nullptr);
+}
+
+// An input whose only key, F3, is pressed in every frame.
+class PressingF3 final : public IInputPlugin {
+ public:
+  bool Init(IEnvironment*, platform::Window*) override { return true; }
+  void Release() override {}
+  bool IsKeyDown(int key) override { return key == key::F3; }
+  bool WasKeyPressed(int key) override { return key == key::F3; }
+  bool IsTabBackwards() override { return false; }
+  Point* GetMousePosition(Point* out) override { return out; }
+  void AddInputListener(IInputListener*) override {}
+  void RemoveInputListener(IInputListener*) override {}
+  IFrameUpdate* GetFrameUpdate() override { return nullptr; }
+  IService* GetService() override { return nullptr; }
+};
+
+// Every F3 gets a screenshot file of its own in the program directory: one
+// made there by something else between two presses stays as it was, and
+// the next press takes the number after it.
+TEST_F(MainLoopTest, AScreenshotNeverTakesThePlaceOfAFileMadeMeanwhile) {
+  namespace fs = std::filesystem;
+  RecordingRenderer renderer;
+  PressingF3 input;
+  app.UseRenderer(&renderer);
+  app.UseInput(&input);
+  app.TakeRequestedScreenshot();
+  const fs::path first = renderer.pendingScreenshot;
+  ASSERT_TRUE(fs::exists(first));
+  // The program directory may hold shots of earlier runs: count from this one.
+  const std::string number = first.stem().string().substr(4);
+  const auto shot = [&](int after) { return MakeDataPath("shot%lld.tga", std::stoll(number) + after); };
+  EXPECT_EQ(first, shot(0));
+  const fs::path planted = shot(1);
+  std::ofstream(planted) << "someone else's";
+
+  app.TakeRequestedScreenshot();
+  EXPECT_EQ(renderer.pendingScreenshot, shot(2));
+  std::ifstream kept(planted);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), std::istreambuf_iterator<char>()), "someone else's");
+  for (int after : {0, 1, 2}) fs::remove(shot(after));
+  app.UseInput(nullptr);
   app.UseRenderer(nullptr);
 }
 

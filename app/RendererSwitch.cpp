@@ -9,6 +9,7 @@ namespace corvane {
 
 IRenderer2d* CTesselApp2d::SwitchRenderer(const char* file) {
   consoleFont_ = nullptr;  // made by the renderer that goes
+  missingSections_.clear();  // the next renderer attaches the sections anew
   IEnvironment& environment = ProgramEnvironment();
   IRenderer2d* renderer = renderer_.Switch(
       file, {.announce = [this](const char* name) { console_.Print("SwitchRenderer %s", name ? name : "(null)"); },

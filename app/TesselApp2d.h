@@ -5,6 +5,7 @@
 // from it and creates one static instance.
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -67,8 +68,9 @@ class CTesselApp2d : public CStateStack {
   // the accelerated one was asked for and could not be used.
   bool ToggleAcceleration(bool on);
 
-  // A copy of the named image section's texture section; an empty one, with
-  // an error line, when there is none.
+  // A copy of the named image section's texture section; an empty one when
+  // there is none, with an error line the first time a name is missing
+  // under the current renderer.
   TextureSection Section(const std::string& name) const;
   // The named font, or null.
   CBasicFont* GetFont(const std::string& name) const;
@@ -194,7 +196,6 @@ class CTesselApp2d : public CStateStack {
   int frameCap_ = FrameCapDisplay;
   int64_t nextFrame_ = 0;  // real microseconds at which the next frame may start
   int exitCode_ = 0;
-  int screenshotCounter_ = 0;
   int width_ = 0, height_ = 0, depth_ = 0;
   uint32_t style_ = 0;
   std::string commandLine_;
@@ -220,6 +221,9 @@ class CTesselApp2d : public CStateStack {
   uint32_t lastRepaintTick_ = 0;
   bool idleStarted_ = false;
   std::string assetProjectName_;
+  // The section names reported missing since the renderer, which attaches
+  // the sections, was last switched.
+  mutable std::set<std::string> missingSections_;
 };
 
 }  // namespace corvane

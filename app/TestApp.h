@@ -52,6 +52,7 @@ class TestApp : public CTesselApp2d {
 
   // Puts a renderer in place as if a plug-in had been loaded.
   void UseRenderer(IRenderer2d* renderer) { PluginSlotAccess::Place(renderer_, renderer); }
+  void UseInput(IInputPlugin* input) { PluginSlotAccess::Place(input_, input); }
   void ListenToCommands() { dispatcher_.AddListener(&commandListener_); }
   void StartClock(double now) { frameTime_ = stepTime_ = std::llround(now * 1e6); }
   void OpenConsole(bool open) { consoleOpen_ = open; }
@@ -63,6 +64,7 @@ class TestApp : public CTesselApp2d {
   using CTesselApp2d::ParseArguments;
   using CTesselApp2d::ParseCommandLine;
   using CTesselApp2d::ShutDown;
+  using CTesselApp2d::TakeRequestedScreenshot;
 
   CallLog log;
   std::vector<float> updates;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/ScopedVariable.h"
 #include "tests/support/ViewerListener.h"
 
 namespace corvane {
@@ -71,6 +72,7 @@ TEST_F(LogTest, InfoTextIsSentWithoutFormatting) {
 }
 
 TEST_F(LogTest, EverythingAnswersFalseWithoutAViewer) {
+  const test::ScopedVariable noChosenSocket("TRACEWELL_SOCKET", nullptr);
   const char* previous = std::getenv("XDG_RUNTIME_DIR");
   const std::string saved = previous ? previous : "";
   char empty[] = "/tmp/corvane-noviewer-XXXXXX";

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/Log.h"
+#include "game/DataFiles.h"
 #include "game/FileNumbers.h"
 #include "game/ObjectTypes.h"
 #include "game/Random.h"
@@ -24,9 +25,8 @@ namespace {
 // The word before the first space and the rest after it; false without a
 // space.
 // A wave far beyond any the game plays (thousands of objects far apart)
-// would leave every frame crawling; so would a huge file.
+// would leave every frame crawling.
 constexpr int MaxLevelObjects = 500;
-constexpr uint64_t MaxLevelBytes = 1 << 20;
 
 bool SplitWord(const std::string& line, std::string& word, std::string& rest) {
   const size_t space = line.find(' ');
@@ -43,11 +43,7 @@ bool World::LoadLevel(int number) {
   char path[64];
   std::snprintf(path, sizeof path, "data/level%d.txt", number);
   corvane::DiskFile file;
-  if (!file.Open(path, corvane::FILE_READ)) return false;
-  if (file.GetSize() > MaxLevelBytes) {
-    corvane::LogWarning("%s is larger than 1 MiB: not read", path);
-    return false;
-  }
+  if (!OpenDataFile(file, path)) return false;
 
   difficulty = 10;
   int defaultKillPercentage = 100;

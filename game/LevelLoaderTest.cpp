@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -294,6 +298,40 @@ TEST_F(LevelTest, AMissingLevelFileChangesNothing) {
   EXPECT_EQ(world.difficulty, 3);
   EXPECT_TRUE(world.Objects().empty());
   EXPECT_TRUE(viewer.Lines().empty());
+}
+
+// A level file that is there but cannot be read changes nothing either, and
+// an error line names it and says why.
+TEST_F(LevelTest, ALevelFileThatCannotBeReadIsReported) {
+  struct Case {
+    int level;
+    std::function<void(const std::string& path)> make;
+    std::string why;
+  };
+  std::vector<Case> cases = {
+      {2, [](const std::string& path) { std::filesystem::create_directory(path); }, "not a regular file"},
+      {3, [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }, "not a regular file"},
+      {4, [&](const std::string& path) { std::filesystem::create_symlink(dir.PathOf("gone.txt"), path); },
+       "a link to nowhere"},
+  };
+  if (geteuid() != 0) {  // permissions bind everyone but root
+    cases.push_back({5,
+                     [](const std::string& path) {
+                       std::ofstream(path) << "rock x=1\n";
+                       chmod(path.c_str(), 0);
+                     },
+                     "Permission denied"});
+  }
+  std::filesystem::create_directory(dir.PathOf("data"));
+  for (const Case& test : cases) {
+    const std::string path = "data/level" + std::to_string(test.level) + ".txt";
+    test.make(dir.PathOf(path));
+    world.difficulty = 3;
+    EXPECT_FALSE(world.LoadLevel(test.level)) << path;
+    EXPECT_EQ(world.difficulty, 3);
+    EXPECT_TRUE(world.Objects().empty());
+    EXPECT_EQ(viewer.Lines(), std::vector<std::string>{"[Error]" + path + " cannot be read: " + test.why + "\n"});
+  }
 }
 
 TEST_F(LevelTest, RandomValuesInObjectLines) {

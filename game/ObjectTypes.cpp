@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/Log.h"
+#include "game/DataFiles.h"
 #include "text/DiskFile.h"
 #include "text/Paths.h"
 #include "text/Strings.h"
@@ -30,8 +31,6 @@ constexpr int MaxPictureColumns = 32;
 constexpr int MaxFrames = 64;
 // A frame row moves a block by at most this many cells either way.
 constexpr int MaxFrameOffset = 256;
-// Definition files are small; a larger one is not read.
-constexpr uint64_t MaxDefinitionBytes = 1 << 20;
 
 // One entry of a file's character table.
 struct CharacterMeaning {
@@ -254,11 +253,7 @@ void ObjectTypeRegistry::LoadObjectTypes(const std::string& pattern) {
   corvane::ListFiles(pattern, paths, false, true);
   for (const std::string& path : paths) {
     corvane::DiskFile file;
-    if (!file.Open(path, corvane::FILE_READ)) continue;
-    if (file.GetSize() > MaxDefinitionBytes) {
-      corvane::LogWarning("%s is larger than 1 MiB: not read", path.c_str());
-      continue;
-    }
+    if (!OpenDataFile(file, path)) continue;
     DefinitionReader reader(path);
     std::string line;
     while (file.ReadLine(line)) reader.ReadLine(line);

@@ -10,8 +10,8 @@ namespace stackraid {
 
 class ObjectTypeRegistry {
  public:
-  // Reads every file the pattern lists (files that do not open are
-  // skipped); each becomes the type named by its file title.
+  // Reads every file the pattern lists (one that cannot be read is skipped
+  // with an error line); each becomes the type named by its file title.
   void LoadObjectTypes(const std::string& pattern = "data/*.txt");
   // One definition file's text as the prototype of a type; a later
   // definition of the same name replaces the earlier one.

@@ -2,8 +2,10 @@
 #include "game/ObjectTypes.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -430,6 +432,7 @@ TEST_F(LoadTest, EveryTextFileOfDataBecomesATypeNamedByItsTitle) {
   dir.MakeFile("other.txt", "#X\n");
   dir.MakeDirectory("data/folder.txt");
   std::filesystem::create_symlink(dir.PathOf("nowhere.txt"), dir.PathOf("data/broken.txt"));
+  ASSERT_EQ(mkfifo(dir.PathOf("data/pipe.txt").c_str(), 0600), 0);
 
   registry.LoadObjectTypes();
 
@@ -443,7 +446,11 @@ TEST_F(LoadTest, EveryTextFileOfDataBecomesATypeNamedByItsTitle) {
             "kind 3 offscreen count 1 hearts 0 behaviours");
   EXPECT_TRUE(registry.Types().at("level1").blocks.empty());
   EXPECT_EQ(registry.Types().at("level1").radius, 0);
-  EXPECT_TRUE(viewer.Lines().empty());
+  // What is listed but cannot be read is named, with why.
+  std::vector<std::string> lines = viewer.Lines();
+  std::sort(lines.begin(), lines.end());
+  EXPECT_EQ(lines, (std::vector<std::string>{"[Error]data/broken.txt cannot be read: a link to nowhere\n",
+                                             "[Error]data/pipe.txt cannot be read: not a regular file\n"}));
 }
 
 TEST_F(LoadTest, APatternWithADirectoryPart) {

@@ -18,27 +18,34 @@ using namespace corvane::test;
 
 constexpr uint32_t ConsoleText = 0xFF00FF;
 
-// With no renderer library beside it the program opens its window, reads
-// its configuration, loads the sound plug-in it names, says "No Render
-// Device" and ends with exit code 0.
-TEST(ProgramTest, EndsInOrderWithoutARenderer) {
-  corvane::test::ViewerListener viewer;  // child processes inherit its socket path
-  ASSERT_TRUE(viewer.IsListening());
-  // A program directory of its own: the program, its configuration and its
-  // sound and music plug-ins, but no renderer.
-  const fs::path directory =
-      CopyProgram(STACKRAID_PROGRAM, fs::path(viewer.Directory()) / "program", {"sound_plugin.so", "music_plugin.so"});
+// With no usable renderer library beside it the program opens its window,
+// reads its configuration, loads the sound plug-in it names, says "No
+// Render Device" with the libraries it tried and fails with exit code 1:
+// whether the libraries are missing or are files that are no libraries.
+TEST(ProgramTest, FailsInOrderWithoutARenderer) {
+  for (const bool brokenFiles : {false, true}) {
+    SCOPED_TRACE(brokenFiles ? "renderer files that are no libraries" : "no renderer library");
+    corvane::test::ViewerListener viewer;  // child processes inherit its socket path
+    ASSERT_TRUE(viewer.IsListening());
+    // A program directory of its own: the program, its configuration and its
+    // sound and music plug-ins, but no renderer.
+    const fs::path directory = CopyProgram(STACKRAID_PROGRAM, fs::path(viewer.Directory()) / "program",
+                                           {"sound_plugin.so", "music_plugin.so"});
+    if (brokenFiles) {
+      for (const char* library : {"render_gl.so", "render_soft.so"}) std::ofstream(directory / library) << "no library";
+    }
 
-  const fs::path errors = fs::path(viewer.Directory()) / "errors.txt";
-  EXPECT_EQ(RunProgram((directory / "stackraid").string(), Launch{{}, {}, errors, {}}), 0);
-  EXPECT_TRUE(viewer.WaitForLine("No Render Device: tried", 5));
-  // Seen without a viewer too: on standard error, with the libraries tried.
-  std::ifstream said(errors);
-  const std::string text((std::istreambuf_iterator<char>(said)), std::istreambuf_iterator<char>());
-  EXPECT_NE(text.find("error: No Render Device: tried render_gl.so ("), std::string::npos) << text;
-  EXPECT_NE(text.find("), render_soft.so ("), std::string::npos) << text;
-  EXPECT_TRUE(viewer.WaitForLine("SoundPlugin::Init 16 channels", 1));
-  fs::remove_all(directory);
+    const fs::path errors = fs::path(viewer.Directory()) / "errors.txt";
+    EXPECT_EQ(RunProgram((directory / "stackraid").string(), Launch{{}, {}, errors, {}}), 1);
+    EXPECT_TRUE(viewer.WaitForLine("No Render Device: tried", 5));
+    // Seen without a viewer too: on standard error, with the libraries tried.
+    std::ifstream said(errors);
+    const std::string text((std::istreambuf_iterator<char>(said)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("error: No Render Device: tried render_gl.so ("), std::string::npos) << text;
+    EXPECT_NE(text.find("), render_soft.so ("), std::string::npos) << text;
+    EXPECT_TRUE(viewer.WaitForLine("SoundPlugin::Init 16 channels", 1));
+    fs::remove_all(directory);
+  }
 }
 
 // Without a sound card the program says once that sound is off, in SDL's
@@ -102,6 +109,52 @@ TEST(ProgramTest, ScriptedRunDrawsTheConsoleIntoAScreenshot) {
   EXPECT_EQ(fs::file_size(earlier), 7u);
   fs::remove(shot);
   fs::remove(earlier);
+}
+
+// Screenshots from earlier runs are read whatever their number's length:
+// with shot999999999.tga and shot1000000000.tga there, two F3 presses write
+// shot1000000001.tga and shot1000000002.tga and leave both alone.
+TEST(ProgramTest, ScreenshotsFollowTheHighestNumberOfAnyLength) {
+  corvane::test::ViewerListener viewer;
+  const fs::path directory =
+      CopyProgram(STACKRAID_PROGRAM, fs::path(viewer.Directory()) / "program", {"render_soft.so", "input_plugin.so"});
+  const char* const earlier[] = {"shot999999999.tga", "shot1000000000.tga"};
+  for (const char* name : earlier) std::ofstream(directory / name) << "earlier";
+  EXPECT_EQ(RunScripted((directory / "stackraid").string(), "5 press F3; 10 press F3; 15 quit"), 0);
+  for (const char* shot : {"shot1000000001.tga", "shot1000000002.tga"}) {
+    EXPECT_FALSE(ReadScreenshot(directory / shot).empty()) << shot;
+  }
+  for (const char* name : earlier) EXPECT_EQ(fs::file_size(directory / name), 7u) << name;
+  fs::remove_all(directory);
+}
+
+// An asset project whose section "Block.Tiny" names an image that is not
+// there: the menu asks for that section for every block of its eagle in
+// every frame, and the log says once that it is missing.
+TEST(ProgramTest, AMissingSectionIsReportedOnce) {
+  corvane::test::ViewerListener viewer;
+  const fs::path program = PlayingDirectory(STACKRAID_PROGRAM, viewer);
+  const fs::path content = ContentCopy(STACKRAID_CONTENT, viewer.Directory());
+  const fs::path project = content / "Stackraid.assetproject";
+  std::string text;
+  {
+    std::ifstream file(project);
+    text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  }
+  const std::string tiny = R"(Name="Block.Tiny" Image="Blocks")";
+  ASSERT_NE(text.find(tiny), std::string::npos);
+  text.replace(text.find(tiny), tiny.size(), R"(Name="Block.Tiny" Image="Gone")");
+  std::ofstream(project) << text;
+
+  EXPECT_EQ(RunScripted((program / "stackraid").string(), "60 quit", content, &viewer), 0);
+  int missing = 0;
+  for (const std::string& line : viewer.Received()) {
+    missing += line.find("Section not found (Block.Tiny)") != std::string::npos;
+  }
+  EXPECT_EQ(missing, 1);
+  EXPECT_TRUE(viewer.WaitForLine("ImageSection Asset, Image Gone not found", 0));
+  fs::remove_all(program);
+  fs::remove_all(content);
 }
 
 // Alt+Left unloads the renderer; the console command brings it back, and

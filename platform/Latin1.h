@@ -8,5 +8,8 @@ namespace platform {
 std::string Latin1ToUtf8(const std::string& latin1);
 // Characters above 255 and malformed bytes are dropped.
 std::string Utf8ToLatin1(const std::string& utf8);
+// Whether text is well-formed UTF-8 (no overlong forms, surrogates or code
+// points above 0x10FFFF); plain ASCII is.
+bool IsUtf8(const std::string& text);
 
 }  // namespace platform

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace platform {
 namespace {
 
@@ -26,6 +28,25 @@ TEST(Latin1Test, Utf8BecomesLatin1DroppingWhatDoesNotFit) {
       {"\xC3(", "("},                         // lead byte without continuation
   };
   for (const Case& c : cases) EXPECT_EQ(Utf8ToLatin1(c.utf8), c.latin1) << c.utf8;
+}
+
+TEST(Latin1Test, WellFormedUtf8IsToldFromLatin1) {
+  const std::pair<const char*, bool> cases[] = {
+      {"plain ASCII", true},
+      {"", true},
+      {"Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC \xF0\x9F\x98\x80", true},
+      {"\xC2\x9B" "2J", true},  // a C1 control is well-formed
+      {"Gr\xFC\xDF" "e", false},  // ISO-8859-1
+      {"\xC3", false},             // cut off
+      {"\xC3(", false},
+      {"\x80", false},             // stray continuation byte
+      {"\xC1\xA1", false},         // overlong
+      {"\xE0\x80\xA1", false},
+      {"\xED\xA0\x80", false},     // surrogate
+      {"\xF4\x90\x80\x80", false}, // above 0x10FFFF
+      {"\xF8\x88\x80\x80\x80", false},
+  };
+  for (const auto& [text, utf8] : cases) EXPECT_EQ(IsUtf8(text), utf8) << text;
 }
 
 }  // namespace

@@ -52,6 +52,8 @@ std::string LibraryPathFor(const char* name);
 // does not keep up loses lines, and the sends that find its queue full
 // return false too.
 bool SendToViewer(const char* line);
+// $TRACEWELL_SOCKET when set (so that the game and the viewer can be sent
+// elsewhere together when something is in the way), else
 // $XDG_RUNTIME_DIR/tracewell-v2.sock, or /tmp/tracewell-v2-<uid>.sock
 // without that variable (read on every call).
 std::string ViewerSocketPath();

@@ -21,6 +21,8 @@ int SenderSocket() {
 }  // namespace
 
 std::string ViewerSocketPath() {
+  const char* chosen = std::getenv("TRACEWELL_SOCKET");
+  if (chosen && *chosen) return chosen;
   const char* runtimeDir = std::getenv("XDG_RUNTIME_DIR");
   if (runtimeDir && *runtimeDir) return std::string(runtimeDir) + "/tracewell-v2.sock";
   return "/tmp/tracewell-v2-" + std::to_string(getuid()) + ".sock";

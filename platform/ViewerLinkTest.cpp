@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "platform/System.h"
+#include "tests/support/ScopedVariable.h"
 #include "tests/support/ViewerListener.h"
 
 namespace platform {
@@ -24,6 +25,13 @@ TEST(ViewerLinkTest, SocketPathFollowsTheRuntimeDirectory) {
   EXPECT_EQ(ViewerSocketPath(), "/tmp/tracewell-v2-" + std::to_string(getuid()) + ".sock");
   setenv("XDG_RUNTIME_DIR", "", 1);
   EXPECT_EQ(ViewerSocketPath(), "/tmp/tracewell-v2-" + std::to_string(getuid()) + ".sock");
+  // A path chosen for the game and the viewer together comes first; empty,
+  // it chooses nothing.
+  setenv("XDG_RUNTIME_DIR", "/run/user/1234", 1);
+  corvane::test::ScopedVariable chosen("TRACEWELL_SOCKET", "/home/me/viewer.sock");
+  EXPECT_EQ(ViewerSocketPath(), "/home/me/viewer.sock");
+  setenv("TRACEWELL_SOCKET", "", 1);
+  EXPECT_EQ(ViewerSocketPath(), "/run/user/1234/tracewell-v2.sock");
 }
 
 TEST(ViewerLinkTest, EachLineIsOneDatagramWithItsTerminatingZero) {

@@ -23,12 +23,15 @@ const char Usage[] =
     "Prints the log lines of Stackraid as they arrive.\n"
     "\n"
     "  --socket PATH  listen at PATH instead of the game's viewer socket\n"
-    "                 ($XDG_RUNTIME_DIR/tracewell-v2.sock, or\n"
-    "                 /tmp/tracewell-v2-<uid>.sock without that variable)\n"
+    "                 ($TRACEWELL_SOCKET when set, else\n"
+    "                 $XDG_RUNTIME_DIR/tracewell-v2.sock, or\n"
+    "                 /tmp/tracewell-v2-<uid>.sock without that variable);\n"
+    "                 the game sends to $TRACEWELL_SOCKET when set\n"
     "  --help         show this text\n"
     "\n"
     "Warnings and errors are coloured on a terminal and marked \"**\" and\n"
-    "\"!!\" otherwise. Stop with Ctrl+C.\n";
+    "\"!!\" otherwise; control characters in a line are shown as \\xHH.\n"
+    "Stop with Ctrl+C.\n";
 
 enum class Level { Info, Warning, Error };
 
@@ -39,11 +42,29 @@ Level LevelOf(const std::string& line) {
 }
 
 // One datagram as a printable line: up to its terminating zero (if any),
-// without its line break, in UTF-8.
+// without its line break, in UTF-8. The game writes ISO-8859-1, but a line
+// that is well-formed UTF-8 (a path, say) is taken as that. Control
+// characters (C0, DEL and C1) are shown as \xHH: a line is text to read,
+// and never moves the cursor, clears the screen or retitles the terminal.
 std::string LineOf(const std::string& datagram) {
   std::string line = datagram.substr(0, datagram.find('\0'));
   while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
-  return platform::Latin1ToUtf8(line);
+  const std::string utf8 = platform::IsUtf8(line) ? line : platform::Latin1ToUtf8(line);
+  std::string shown;
+  for (size_t i = 0; i < utf8.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(utf8[i]);
+    // In UTF-8 the C1 controls are C2 followed by 80 to 9F.
+    const bool c1 = byte == 0xC2 && i + 1 < utf8.size() && static_cast<unsigned char>(utf8[i + 1]) < 0xA0;
+    const unsigned code = c1 ? static_cast<unsigned char>(utf8[++i]) : byte;
+    if (c1 || code < 0x20 || code == 0x7F) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\x%02x", code);
+      shown += escaped;
+    } else {
+      shown += utf8[i];
+    }
+  }
+  return shown;
 }
 
 void Print(const std::string& line, bool terminal) {
@@ -80,8 +101,10 @@ bool ClearPath(const std::string& path, const sockaddr_un& address) {
   if (lstat(path.c_str(), &info) != 0 && errno == ENOENT) return true;
   if (!platform::IsOwnSocket(path)) {
     std::fprintf(stderr,
-                 "tracewell-viewer: %s exists and is not a socket of yours; not removing it "
-                 "(listen elsewhere with --socket PATH)\n",
+                 "tracewell-viewer: %s is in the way: it is not a socket of yours, and the viewer removes "
+                 "nothing else.\n"
+                 "Remove it yourself if nothing needs it, or listen elsewhere: start the viewer with "
+                 "--socket PATH and the game with TRACEWELL_SOCKET=PATH (or set TRACEWELL_SOCKET for both).\n",
                  path.c_str());
     return false;
   }

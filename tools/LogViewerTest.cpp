@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "platform/System.h"
 
@@ -123,6 +124,32 @@ TEST_F(LogViewerTest, PrintsEachLineMarkedAndInUtf8) {
   EXPECT_NE(lstat(path.c_str(), &gone), 0);
 }
 
+// A line is shown as text: terminal escapes, bells, carriage returns and
+// every other control character (C0, DEL, C1 in either encoding) come out
+// as \xHH; ISO-8859-1 and well-formed UTF-8 text is shown as it reads.
+TEST_F(LogViewerTest, ControlCharactersAreShownEscaped) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"\x1b]0;owned\x07\x1b[2J\x1b[HUnknown Object: x\n", "   \\x1b]0;owned\\x07\\x1b[2J\\x1b[HUnknown Object: x"},
+      {"over\rwritten\bX\ttab\x7f\x01\x1f", "   over\\x0dwritten\\x08X\\x09tab\\x7f\\x01\\x1f"},
+      {"one\ntwo\r\n", "   one\\x0atwo"},
+      {"[Error]\x1b[31mred", "!! [Error]\\x1b[31mred"},
+      {"csi \x9b" "2J in ISO-8859-1, Gr\xFC\xDF" "e", "   csi \\x9b2J in ISO-8859-1, Gr\xC3\xBC\xC3\x9F" "e"},
+      {"csi \xC2\x9B" "2J in UTF-8, Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC",
+       "   csi \\x9b2J in UTF-8, Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC"},
+      {"plain text, 100% sure \\ back", "   plain text, 100% sure \\ back"},
+  };
+  Start();
+  ASSERT_TRUE(WaitUntilListening());
+  std::string expected;
+  for (const auto& [sent, shown] : cases) {
+    Send(sent + '\0');
+    expected += shown + "\n";
+  }
+  Send(std::string("end\n", 5));
+  expected += "   end\n";
+  EXPECT_EQ(ReadUntil(output, "end\n"), expected);
+}
+
 TEST_F(LogViewerTest, ReplacesAStaleSocketAndStopsOnInterrupt) {
   int stale = socket(AF_UNIX, SOCK_DGRAM, 0);
   sockaddr_un address{};
@@ -149,7 +176,13 @@ TEST_F(LogViewerTest, RefusesToReplaceAnythingButItsOwnSocket) {
   std::fclose(file);
 
   Start();
-  EXPECT_NE(ReadUntil(errors, "\n").find("not a socket of yours"), std::string::npos);
+  // The message names the file and both ways round it.
+  const std::string said = ReadUntil(errors, "for both).\n");
+  const std::string parts[] = {path + " is in the way: it is not a socket of yours", "Remove it yourself",
+                               "--socket PATH", "TRACEWELL_SOCKET=PATH"};
+  for (const std::string& part : parts) {
+    EXPECT_NE(said.find(part), std::string::npos) << part << " in " << said;
+  }
   int status = 0;
   waitpid(viewer, &status, 0);
   viewer = 0;
@@ -158,6 +191,27 @@ TEST_F(LogViewerTest, RefusesToReplaceAnythingButItsOwnSocket) {
   struct stat info;
   ASSERT_EQ(lstat(path.c_str(), &info), 0);
   EXPECT_TRUE(S_ISREG(info.st_mode));
+  std::FILE* kept = std::fopen(path.c_str(), "r");
+  ASSERT_NE(kept, nullptr);
+  char text[16] = {};
+  EXPECT_EQ(std::fread(text, 1, sizeof text - 1, kept), 8u);
+  std::fclose(kept);
+  EXPECT_STREQ(text, "precious");
+
+  // The way round works: a viewer listening elsewhere hears a game sent
+  // there by TRACEWELL_SOCKET.
+  const std::string planted = path;
+  const std::string elsewhere = directory + "/elsewhere.sock";
+  path = elsewhere;
+  close(output);
+  close(errors);
+  Start();
+  ASSERT_TRUE(WaitUntilListening());
+  setenv("TRACEWELL_SOCKET", elsewhere.c_str(), 1);
+  EXPECT_TRUE(platform::SendToViewer("heard elsewhere\n"));
+  unsetenv("TRACEWELL_SOCKET");
+  EXPECT_EQ(ReadUntil(output, "\n"), "   heard elsewhere\n");
+  unlink(planted.c_str());
 }
 
 // A second viewer on the same socket says so and ends; the first keeps its

@@ -144,4 +144,14 @@ TEST(GalleryProgramTest, OutsideTheDataDirectoryAWarningSaysWhereItRuns) {
   fs::remove_all(program);
 }
 
+// Without a renderer library beside it the gallery says "No Render Device"
+// and fails.
+TEST(GalleryProgramTest, FailsWithoutARenderer) {
+  ViewerListener viewer;
+  const fs::path program = CopyProgram(GALLERY_PROGRAM, fs::path(viewer.Directory()) / "program", {});
+  EXPECT_EQ(RunProgram((program / "gui-gallery").string(), program, &viewer), 1);
+  EXPECT_TRUE(viewer.WaitForLine("[Error]No Render Device: tried", 0));
+  fs::remove_all(program);
+}
+
 }  // namespace

@@ -1,11 +1,14 @@
 #pragma once
 // Stands in for the log viewer in tests: binds the viewer socket in a fresh
-// temporary directory of its own (pointing XDG_RUNTIME_DIR there, so tests
-// running in parallel never share a socket) and collects the lines that
-// arrive. The previous XDG_RUNTIME_DIR comes back on destruction; child
-// processes started meanwhile send to this listener.
+// temporary directory of its own (pointing XDG_RUNTIME_DIR there, with
+// TRACEWELL_SOCKET unset, so tests running in parallel never share a
+// socket) and collects the lines that arrive. The previous variables come
+// back on destruction; child processes started meanwhile send to this
+// listener.
 #include <string>
 #include <vector>
+
+#include "tests/support/ScopedVariable.h"
 
 namespace corvane::test {
 
@@ -33,6 +36,7 @@ class ViewerListener {
   void ReceivePending();
   bool AnyLineContains(const std::string& substring) const;
 
+  ScopedVariable chosenSocket_{"TRACEWELL_SOCKET", nullptr};
   int fd_ = -1;
   std::string directory_;
   std::string socketPath_;
