@@ -131,10 +131,10 @@ void CTesselApp2d::TakeRequestedScreenshot() {
   // The file is made here, exclusively, and the renderer fills it at
   // Present: a screenshot never takes the place of a file that is there,
   // from an earlier run or made by anything else meanwhile.
-  const std::string path = CreateNextNumberedFile(MakeWritePath("shot"), ".tga");
+  const std::string stem = MakeWritePath("shot");
+  const std::string path = CreateNextNumberedFile(stem, ".tga");
   if (path.empty()) {
-    const int error = errno;
-    LogError("CTesselApp2d: no screenshot file can be made in %s: %s", MakeWritePath(""), std::strerror(error));
+    LogError("CTesselApp2d: no screenshot file can be made as %s<n>.tga: %s", stem.c_str(), std::strerror(errno));
     return;
   }
   renderer->SaveScreenshot(path.c_str());
