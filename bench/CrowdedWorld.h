@@ -2,7 +2,6 @@
 // A crowded battle for the benchmarks: enemies of 40 tiny blocks in
 // marching groups, player shots flying through them and spinning debris.
 #include <cstdlib>
-#include <vector>
 
 #include "game/GameObject.h"
 #include "game/World.h"
@@ -63,13 +62,7 @@ inline void FillWorld(World& world, int enemies, int debris = 500) {
   for (int i = 0; i < 100; ++i) world.AddObject(MakeShot(15.0f + 6.2f * i, 60.0f + 3.0f * (i % 100)));
   for (int i = 0; i < debris; ++i)
     world.AddObject(MakeDebris(static_cast<float>(std::rand() % 640), static_cast<float>(std::rand() % 480)));
-  std::vector<std::vector<GameObject*>> groups(static_cast<size_t>((enemies + kGroupSize - 1) / kGroupSize));
-  for (GameObject* object : world.Objects()) {
-    if (object->groupId >= 0) groups[static_cast<size_t>(object->groupId)].push_back(object);
-  }
-  for (GameObject* object : world.Objects()) {
-    if (object->groupId >= 0) object->groupMembers = groups[static_cast<size_t>(object->groupId)];
-  }
+  world.LinkGroups();
 }
 
 }  // namespace corvane::bench

@@ -6,7 +6,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build/bench"
 "$root/scripts/install-deps.sh" test
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCORVANE_BENCH=ON >/dev/null
-cmake --build "$build" -j"$(nproc)" --target xml_bench xml_compare imaging_bench render_bench simulation_bench
+cmake --build "$build" -j"$(nproc)" --target xml_bench xml_compare imaging_bench render_bench simulation_bench group_bench
 # Repetitions of the two parsers alternate, so a passing load on the machine
 # falls on both.
 "$build/bin/xml_bench" --benchmark_enable_random_interleaving=true "$@"
@@ -17,3 +17,4 @@ cmake --build "$build" -j"$(nproc)" --target xml_bench xml_compare imaging_bench
 "$build/bin/imaging_bench"
 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$build/bin/render_bench"
 "$build/bin/simulation_bench"
+"$build/bin/group_bench"

@@ -115,13 +115,15 @@ void SwoopStart(Behaviour& b, GameObject& o) {
 void ReappearOnTop(const Behaviour& b, World& world, GameObject& o) {
   if (o.GetY() < ReappearLine) return;
   auto newX = [&] { return ReadReal(world.EvalRandom(b.newx)); };
-  if (o.groupMembers.empty()) {
+  const GroupList& members = o.GroupMembers();
+  if (members.empty()) {
     o.MoveBy(0, -ReappearJump);
     if (!b.newx.empty()) o.SetX(newX());
     return;
   }
   // The whole group comes back together, once its last member is down.
-  const std::vector<GameObject*> members = o.groupMembers;
+  // Read in place: moving the members leaves the group as it is, and every
+  // member below the line reads it at every step.
   float lowest = 0;
   for (const GameObject* member : members) {
     if (member->GetY() < ReappearLine) return;

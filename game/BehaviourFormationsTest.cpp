@@ -78,7 +78,7 @@ TEST_F(BehaviourTest, InvaderGroupKeepsWorkingAfterAMemberDied) {
   b.dead = true;
   world.StepPhysics();  // removes and deletes b
   ASSERT_EQ(world.Objects().size(), 2u);
-  ASSERT_EQ(a.groupMembers.size(), 2u);
+  ASSERT_EQ(a.GroupMembers().size(), 2u);
   Frame(a, 1);
   EXPECT_FLOAT_EQ(a.GetY(), 56);
   EXPECT_FLOAT_EQ(c.GetY(), 56);

@@ -80,10 +80,8 @@ class BehaviourTest : public testing::Test {
 
   // Links the objects into one group, as level loading does.
   static void Group(std::initializer_list<GameObject*> members) {
-    for (GameObject* member : members) {
-      member->groupMembers.assign(members.begin(), members.end());
-      member->groupId = 3;
-    }
+    GameObject::FormGroup(members);
+    for (GameObject* member : members) member->groupId = 3;
   }
 
   // One object's behaviours for one frame or one step, in list order (as

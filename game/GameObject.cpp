@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 
 #include "base/Angles.h"
 
@@ -13,6 +14,13 @@ namespace {
 
 void Erase(std::vector<GameObject*>& list, const GameObject* object) {
   list.erase(std::remove(list.begin(), list.end(), object), list.end());
+}
+
+// Looks from the back: a world deletes its objects last first, so a
+// member leaving a large group is found at once and nothing moves.
+void LeaveGroup(GroupList& members, const GameObject* object) {
+  const auto found = std::find(members.rbegin(), members.rend(), object);
+  if (found != members.rend()) members.erase(std::next(found).base());
 }
 
 bool IsCannon(BlockKind kind) { return kind == BlockKind::Cannon1 || kind == BlockKind::Cannon2; }
@@ -41,15 +49,23 @@ void GameObject::PointCannonsLike(const GameObject& other) {
 
 GameObject::~GameObject() { Unlink(); }
 
+const GroupList& GameObject::GroupMembers() const {
+  static const GroupList none;
+  return group ? *group : none;
+}
+
+void GameObject::FormGroup(const GroupList& members) {
+  const auto shared = std::make_shared<GroupList>(members);
+  for (GameObject* member : members) member->group = shared;
+}
+
 void GameObject::Unlink() {
-  for (GameObject* member : groupMembers) {
-    if (member != this) Erase(member->groupMembers, this);
-  }
+  if (group) LeaveGroup(*group, this);
   for (GameObject* child : attached) {
     if (child->parent == this) child->parent = nullptr;
   }
   if (parent) Erase(parent->attached, this);
-  groupMembers.clear();
+  group.reset();
   attached.clear();
   parent = nullptr;
 }
@@ -64,12 +80,12 @@ void GameObject::MoveBy(float dx, float dy) {
 }
 
 void GameObject::MoveGroupBy(float dx, float dy) {
-  if (groupMembers.empty()) {
+  if (GroupMembers().empty()) {
     position.x += dx;
     position.y += dy;
     return;
   }
-  for (GameObject* member : groupMembers) {
+  for (GameObject* member : GroupMembers()) {
     member->position.x += dx;
     member->position.y += dy;
   }
@@ -83,13 +99,13 @@ void GameObject::ChangeBehaviourType(World& world, BehaviourType from, Behaviour
       InitBehaviour(behaviour, world, object);
     }
   };
-  if (groupMembers.empty()) {
+  if (GroupMembers().empty()) {
     change(*this);
     return;
   }
   // A copy: nothing here changes the group, but the list must not be read
   // while a member's rule could.
-  const std::vector<GameObject*> members = groupMembers;
+  const GroupList members = GroupMembers();
   for (GameObject* member : members) change(*member);
 }
 

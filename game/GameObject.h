@@ -32,6 +32,12 @@ class GameObject : public GameObjectData {
   void SetY(float y) { MoveBy(0, y - position.y); }
   void MoveTo(float x, float y) { MoveBy(x - position.x, y - position.y); }
   void MoveTo(Vec2 point) { MoveTo(point.x, point.y); }
+  // The whole group, this object included; empty when it is in none.
+  const GroupList& GroupMembers() const;
+  // Makes the objects one group, in this order, sharing one member list;
+  // the list replaces any group each of them had.
+  static void FormGroup(const GroupList& members);
+
   // Moves every group member (itself included; attachments stay), or only
   // this object when it has no group.
   void MoveGroupBy(float dx, float dy);

@@ -3,6 +3,7 @@
 // of blocks, the movement, the behaviours and the links to other objects.
 // Its default copy copies every field, so none can be left out.
 #include <list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,10 @@
 namespace stackraid {
 
 class GameObject;
+
+// The members of one group in world order. One list is shared by all of
+// them, so a group of n objects holds n pointers, not n for each member.
+using GroupList = std::vector<GameObject*>;
 
 struct GameObjectData {
   using BlockList = std::list<PixelBlock>;  // a list: cannons point into it
@@ -37,7 +42,7 @@ struct GameObjectData {
   bool dead = false;
   std::string name;
   std::vector<Behaviour> behaviours;
-  std::vector<GameObject*> groupMembers;  // the whole group, this object included
+  std::shared_ptr<GroupList> group;       // null: in no group; see GameObject::GroupMembers
   std::vector<GameObject*> attached;      // objects that move with this one
   GameObject* parent = nullptr;
   int groupId = -1;  // -1: no group

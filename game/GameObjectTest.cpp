@@ -30,10 +30,8 @@ PixelBlock Block(float x, float y, BlockSize size = BlockSize::Tiny, BlockKind k
 
 // Links the objects into one group, as the level loader does.
 void Group(std::initializer_list<GameObject*> members) {
-  for (GameObject* member : members) {
-    member->groupMembers.assign(members.begin(), members.end());
-    member->groupId = 7;
-  }
+  GameObject::FormGroup(members);
+  for (GameObject* member : members) member->groupId = 7;
 }
 
 void Attach(GameObject& parent, GameObject& child) {
@@ -305,8 +303,8 @@ TEST(GameObjectTest, DetachLeavesTheGroupKillsAndReleasesAttachedObjectsAndLeave
 
   b.Detach();
 
-  EXPECT_EQ(a.groupMembers, (std::vector<GameObject*>{&a, &c}));
-  EXPECT_EQ(c.groupMembers, (std::vector<GameObject*>{&a, &c}));
+  EXPECT_EQ(a.GroupMembers(), (std::vector<GameObject*>{&a, &c}));
+  EXPECT_EQ(c.GroupMembers(), (std::vector<GameObject*>{&a, &c}));
   EXPECT_TRUE(child1.dead);
   EXPECT_TRUE(child2.dead);
   EXPECT_EQ(child1.parent, nullptr);
@@ -328,8 +326,8 @@ TEST(GameObjectTest, DeletingAnObjectLeavesNoPointerToIt) {
   Attach(*a, *b);
 
   b.reset();
-  EXPECT_EQ(a->groupMembers, (std::vector<GameObject*>{a.get(), c.get()}));
-  EXPECT_EQ(c->groupMembers, (std::vector<GameObject*>{a.get(), c.get()}));
+  EXPECT_EQ(a->GroupMembers(), (std::vector<GameObject*>{a.get(), c.get()}));
+  EXPECT_EQ(c->GroupMembers(), (std::vector<GameObject*>{a.get(), c.get()}));
   EXPECT_TRUE(a->attached.empty());
   EXPECT_EQ(child->parent, nullptr);
   EXPECT_FALSE(child->dead);  // only a removal from the world kills
@@ -340,7 +338,7 @@ TEST(GameObjectTest, DeletingAnObjectLeavesNoPointerToIt) {
 
   child.reset();
   a.reset();
-  EXPECT_EQ(c->groupMembers, (std::vector<GameObject*>{c.get()}));
+  EXPECT_EQ(c->GroupMembers(), (std::vector<GameObject*>{c.get()}));
 }
 
 // ---------------------------------------------------------------------------

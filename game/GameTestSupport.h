@@ -1,14 +1,12 @@
 #pragma once
 // Small helpers the game's tests share: a world host that records the
 // sounds asked for, and a stay in another working directory.
-#include <unistd.h>
-
-#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "game/World.h"
+#include "tests/support/WorkingDirectory.h"
 
 namespace stackraid::test {
 
@@ -22,19 +20,6 @@ class SoundRecorder final : public WorldHost {
   std::vector<std::string> direct;
 };
 
-// Makes `directory` the working directory until it goes (files named
-// relative to it, like data/, are then found there).
-class WorkingDirectory {
- public:
-  explicit WorkingDirectory(const std::string& directory) : previous_(std::filesystem::current_path()) {
-    std::filesystem::current_path(directory);
-  }
-  ~WorkingDirectory() { std::filesystem::current_path(previous_); }
-  WorkingDirectory(const WorkingDirectory&) = delete;
-  WorkingDirectory& operator=(const WorkingDirectory&) = delete;
-
- private:
-  std::filesystem::path previous_;
-};
+using corvane::test::WorkingDirectory;
 
 }  // namespace stackraid::test

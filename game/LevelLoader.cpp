@@ -74,14 +74,15 @@ bool World::LoadLevel(int number) {
     }
   }
   file.Close();
+  LinkGroups();
+  return true;
+}
 
-  // Groups over the whole world, earlier waves included.
-  std::map<int, std::vector<GameObject*>> groups;
+void World::LinkGroups() {
+  std::map<int, GroupList> groups;
   for (GameObject* object : objects_)
     if (object->groupId != -1) groups[object->groupId].push_back(object);
-  for (GameObject* object : objects_)
-    if (object->groupId != -1) object->groupMembers = groups[object->groupId];
-  return true;
+  for (const auto& [id, members] : groups) GameObject::FormGroup(members);
 }
 
 GameObject* World::ParseObjectLine(const std::string& line) {

@@ -251,15 +251,20 @@ TEST_F(LevelTest, GroupsSpanTheWholeWorld) {
   Level(1, "rock x=1,group=3\nrock x=2,group=3\nrock x=3,group=4\nrock x=4\n");
   Level(2, "rock x=5,group=3\nrock x=6,group=5\n");
   ASSERT_TRUE(world.LoadLevel(1));
-  EXPECT_EQ(At(0)->groupMembers, (std::vector<GameObject*>{At(0), At(1)}));
+  EXPECT_EQ(At(0)->GroupMembers(), (std::vector<GameObject*>{At(0), At(1)}));
   ASSERT_TRUE(world.LoadLevel(2));
   const std::vector<GameObject*> three{At(0), At(1), At(4)};
-  EXPECT_EQ(At(0)->groupMembers, three);
-  EXPECT_EQ(At(1)->groupMembers, three);
-  EXPECT_EQ(At(4)->groupMembers, three);
-  EXPECT_EQ(At(2)->groupMembers, std::vector<GameObject*>{At(2)});
-  EXPECT_TRUE(At(3)->groupMembers.empty());
-  EXPECT_EQ(At(5)->groupMembers, std::vector<GameObject*>{At(5)});
+  EXPECT_EQ(At(0)->GroupMembers(), three);
+  EXPECT_EQ(At(1)->GroupMembers(), three);
+  EXPECT_EQ(At(4)->GroupMembers(), three);
+  EXPECT_EQ(At(2)->GroupMembers(), std::vector<GameObject*>{At(2)});
+  EXPECT_TRUE(At(3)->GroupMembers().empty());
+  EXPECT_EQ(At(5)->GroupMembers(), std::vector<GameObject*>{At(5)});
+  // One list per group, shared by its members: a group of n holds n
+  // pointers, not n for each member.
+  EXPECT_EQ(&At(0)->GroupMembers(), &At(1)->GroupMembers());
+  EXPECT_EQ(&At(0)->GroupMembers(), &At(4)->GroupMembers());
+  EXPECT_NE(&At(0)->GroupMembers(), &At(2)->GroupMembers());
   // The group moves together.
   At(0)->MoveGroupBy(10, 0);
   EXPECT_EQ(Xs(world), (std::vector<float>{11, 12, 3, 4, 15, 6}));

@@ -54,10 +54,11 @@ void World::RemoveObject(GameObject* object) {
 }
 
 void World::ClearWorld() {
-  // Taken out first: deleting an object unlinks it from the others.
+  // Taken out first: deleting an object unlinks it from the others. Last
+  // first, as each then leaves the end of its group's list.
   std::vector<GameObject*> objects;
   objects.swap(objects_);
-  for (GameObject* object : objects) delete object;
+  for (auto object = objects.rbegin(); object != objects.rend(); ++object) delete *object;
 }
 
 bool World::WaveCleared() const {

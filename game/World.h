@@ -76,6 +76,9 @@ class World {
 
   // Level files (LevelLoader.cpp).
   bool LoadLevel(int number);
+  // Every object with a group id, earlier waves' included, joins the one
+  // group of its id, members in list order (done after each level file).
+  void LinkGroups();
   GameObject* ParseObjectLine(const std::string& line);
   std::string EvalRandom(const std::string& text) const;
   void ApplySpawnSettings(GameObject& object, uint32_t colour, int size) const;

@@ -203,14 +203,12 @@ TEST_F(WorldFixture, TheGroupListsAreLeftCleanWhenAMemberIsRemoved) {
   GameObject* a = Add(ObjectKind::Enemy);
   GameObject* b = Add(ObjectKind::Enemy);
   GameObject* c = Add(ObjectKind::Enemy);
-  for (GameObject* member : {a, b, c}) {
-    member->groupMembers = {a, b, c};
-    member->groupId = 1;
-  }
+  GameObject::FormGroup({a, b, c});
+  for (GameObject* member : {a, b, c}) member->groupId = 1;
   b->dead = true;
   world.StepPhysics();
-  EXPECT_EQ(a->groupMembers, (std::vector<GameObject*>{a, c}));
-  EXPECT_EQ(c->groupMembers, (std::vector<GameObject*>{a, c}));
+  EXPECT_EQ(a->GroupMembers(), (std::vector<GameObject*>{a, c}));
+  EXPECT_EQ(c->GroupMembers(), (std::vector<GameObject*>{a, c}));
   // The group moves without touching the removed member.
   a->MoveGroupBy(5, 0);
   EXPECT_FLOAT_EQ(c->GetX(), 325);
@@ -219,8 +217,7 @@ TEST_F(WorldFixture, TheGroupListsAreLeftCleanWhenAMemberIsRemoved) {
 TEST_F(WorldFixture, ClearWorldDeletesEverythingAndLeavesThePlayerPointer) {
   GameObject* a = Add(ObjectKind::Enemy);
   GameObject* b = Add(ObjectKind::Enemy);
-  a->groupMembers = {a, b};
-  b->groupMembers = {a, b};
+  GameObject::FormGroup({a, b});
   GameObject* child = Add(ObjectKind::Enemy);
   child->parent = b;
   b->attached.push_back(child);

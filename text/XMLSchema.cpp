@@ -4,6 +4,7 @@
 #include <set>
 
 #include "base/Log.h"
+#include "text/DataFiles.h"
 #include "text/Paths.h"
 #include "text/XML.h"
 
@@ -26,8 +27,8 @@ std::set<std::string>& IncludedPaths() {
 
 // The included file's path: the location beside the including document.
 std::string IncludePath(const std::string& basePath, const std::string& location) {
-  if (basePath.find_last_of("\\/") == std::string::npos) return location;
-  return PathJoin(PathBefore(basePath, '\\'), location, '\\');
+  const bool inDirectory = basePath.find_last_of("\\/") != std::string::npos;
+  return ResolveAgainst(inDirectory ? PathBefore(basePath, '\\') : std::string(), location);
 }
 
 }  // namespace
@@ -56,12 +57,15 @@ bool XML::Include(const XMLElement& element) {
   const std::string location = element.GetAttribute("schemaLocation");
   if (location.empty()) return true;
   const std::string path = IncludePath(basePath_, location);
+  if (const std::string refused = RefusedDataFile(path); !refused.empty()) {
+    LogError("xs::include (%s) refused: %s", location.c_str(), refused.c_str());
+    return false;
+  }
   // Taken before loading, so files that include each other stop here.
-  const std::string key = NativePath(path);
-  if (!IncludedPaths().insert(key).second) return true;
+  if (!IncludedPaths().insert(path).second) return true;
   XML included(false);
   if (!included.Load(path)) {
-    IncludedPaths().erase(key);  // never included: a later document may try again
+    IncludedPaths().erase(path);  // never included: a later document may try again
     LogInfo("xs::include (%s) failed", location.c_str());
     return false;
   }

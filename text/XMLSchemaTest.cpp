@@ -3,10 +3,14 @@
 // directories of its own.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "tests/support/ViewerListener.h"
+#include "tests/support/WorkingDirectory.h"
 #include "text/TestDirectory.h"
 #include "text/XML.h"
 
@@ -28,6 +32,8 @@ class XMLSchemaTest : public testing::Test {
 
   test::ViewerListener viewer;
   test::TestDirectory dir;
+  // The data directory, which included files may not leave.
+  test::WorkingDirectory here{dir.Path()};
 };
 
 TEST_F(XMLSchemaTest, ValidatingDocumentAcceptsDeclaredElements) {
@@ -104,6 +110,48 @@ TEST_F(XMLSchemaTest, FileIncludingItselfTerminates) {
   XML document(false);
   ASSERT_TRUE(document.Load(self));
   EXPECT_EQ(TopLevelNames(document), (std::vector<std::string>{"s", "s"}));
+}
+
+// Included files are read only from inside the program and data
+// directories, and only when they are regular files: a location that
+// climbs out, an absolute path elsewhere, a link leading out, a FIFO (which
+// would wait for a writer) and a device fail the document with a line
+// naming the location. Inside, nested and absolute locations load.
+TEST_F(XMLSchemaTest, IncludesStayInsideTheProgramAndDataDirectories) {
+  test::TestDirectory outside;
+  const std::string secret = outside.MakeFile("secret.xsd", "<secret/>");
+  const std::string outsideName = std::filesystem::path(outside.Path()).filename().string();
+  dir.MakeFile("parts/nested.xsd", "<nested/>");
+  const std::string absoluteInside = dir.MakeFile("parts/absolute.xsd", "<absolute/>");
+  std::filesystem::create_symlink(secret, dir.PathOf("link.xsd"));
+  ASSERT_EQ(::mkfifo(dir.PathOf("pipe.xsd").c_str(), 0600), 0);
+  const std::string outsideRefusal = "refused: it lies outside the program and data directories";
+  const struct {
+    std::string location;
+    std::string refusal;  // empty: the file is included
+  } cases[] = {
+      {"parts\\nested.xsd", ""},
+      {absoluteInside, ""},
+      {"../" + outsideName + "/secret.xsd", outsideRefusal},
+      {secret, outsideRefusal},
+      {"link.xsd", outsideRefusal},
+      {"../../../../../../../../../../../../dev/zero", outsideRefusal},
+      {"pipe.xsd", "refused: it is no regular file"},
+  };
+  for (const auto& [location, refusal] : cases) {
+    XML document(false);
+    const bool loaded = document.Load(
+        dir.MakeFile("main.xml", "<root><xs:include schemaLocation=\"" + location + "\"/></root>"));
+    const std::vector<std::string> lines = viewer.Lines();
+    if (refusal.empty()) {
+      EXPECT_TRUE(loaded) << location;
+      EXPECT_EQ(document.Elements().size(), 2u) << location;
+    } else {
+      EXPECT_FALSE(loaded) << location;
+      ASSERT_FALSE(lines.empty()) << location;
+      EXPECT_EQ(lines.front(), "[Error]xs::include (" + location + ") " + refusal + "\n");
+    }
+  }
 }
 
 }  // namespace

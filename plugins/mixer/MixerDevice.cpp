@@ -7,7 +7,7 @@
 #include <SDL_mixer.h>
 
 #include "plugins/mixer/MixLimiter.h"
-#include "text/Paths.h"
+#include "text/DataFiles.h"
 #include "text/Strings.h"
 
 namespace corvane {
@@ -86,14 +86,14 @@ std::string DataFilePath(const std::string& file) {
     SDL_free(base);
     return found;
   }();
-  return NativePath(directory + file);
+  return ResolveAgainst(directory, file);
 }
 
 std::string RefusedAudioFile(const std::string& path) {
   constexpr off_t MaxAudioBytes = off_t{256} << 20;  // some 25 minutes of CD sound
+  if (std::string refused = RefusedDataFile(path); !refused.empty()) return refused;
   struct stat status {};
   if (::stat(path.c_str(), &status) != 0) return {};  // missing: the loader says so
-  if (!S_ISREG(status.st_mode)) return "not a regular file";
   if (status.st_size > MaxAudioBytes) return "larger than 256 MiB";
   return {};
 }

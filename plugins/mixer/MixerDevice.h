@@ -21,12 +21,14 @@ class MixLimiter;
 // closes the device, as the device may stay open for another library.
 void LimitMix(MixLimiter* limiter);
 
-// A media file named relative to the program directory, with "\" or "/".
+// A media file named relative to the program directory (or absolute), with
+// "\" or "/".
 std::string DataFilePath(const std::string& file);
 
-// Why the file cannot be loaded as a sound or a tune: it is no regular file
-// (a FIFO would be waited for, /dev/zero never ends) or larger than any
-// sound should be; the empty text when it can be.
+// Why the file cannot be loaded as a sound or a tune: it lies outside the
+// program and data directories, it is no regular file (a FIFO would be
+// waited for, /dev/zero never ends) or it is larger than any sound should
+// be; the empty text when it can be.
 std::string RefusedAudioFile(const std::string& path);
 
 }  // namespace corvane

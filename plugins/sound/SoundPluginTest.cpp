@@ -3,6 +3,7 @@
 #include "app/PluginInterfaces.h"
 #include "plugins/sound/SoundLibraryTest.h"
 #include "tests/support/ScopedVariable.h"
+#include "text/TestDirectory.h"
 
 namespace corvane {
 namespace {
@@ -18,13 +19,17 @@ class SoundPluginTest : public test::SoundLibraryTest {
     const std::string brokenFile = files.Write("broken.wav", "RIFF, but nothing else");
     // A FIFO would keep the loader waiting for a writer for ever.
     const std::string pipe = files.MakeFifo("pipe.wav");
+    // A good sound, but outside the program and data directories.
+    const std::string outsideFile = outside.MakeFile("long.wav", test::MakeWav(3000));
     Start({{"Long", longFile},
            {"Broken", brokenFile},
            {"Missing", "audio-fixture-none\\none.wav"},
            {"NoFile", ""},
-           {"Pipe", pipe}},
+           {"Pipe", pipe},
+           {"Outside", outsideFile}},
           ChannelCount);
   }
+  test::TestDirectory outside;
   // Plays the long sound on every channel from the first free one on.
   void FillChannels() {
     for (int channel = sound().FindFreeChannel(); channel != -1; channel = sound().FindFreeChannel()) {
@@ -40,7 +45,7 @@ TEST_F(SoundPluginTest, IsASoundLibraryWithAServicePart) {
 
 TEST_F(SoundPluginTest, AttachesTheSoundsWhoseFileLoadsAndDetachesThemOnRelease) {
   EXPECT_NE(Attached("Long"), nullptr);
-  for (const char* name : {"Broken", "Missing", "NoFile", "Pipe"}) EXPECT_EQ(Attached(name), nullptr) << name;
+  for (const char* name : {"Broken", "Missing", "NoFile", "Pipe", "Outside"}) EXPECT_EQ(Attached(name), nullptr) << name;
   EXPECT_NEAR(sound().GetSoundLength(Attached("Long")), 3000, 20);
 
   EXPECT_TRUE(sound().Release());

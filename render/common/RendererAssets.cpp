@@ -8,6 +8,7 @@
 #include "render/common/AssetHolders.h"
 #include "render/common/BasicFont.h"
 #include "render/common/RenderBase.h"
+#include "text/DataFiles.h"
 #include "text/Strings.h"
 #include "text/XMLElement.h"
 
@@ -44,8 +45,16 @@ uint32_t HexAttribute(const AssetEntry& entry, const char* name) {
   return static_cast<uint32_t>(StringToInt(Attribute(entry, name), 16));
 }
 
-// Paths in the project are relative to the program's data directory.
-std::string DataPath(const AssetEntry& entry) { return MakeDataPath("%s", Attribute(entry, "File").c_str()); }
+// The asset's file, relative to the program's data directory; empty, with
+// the reason logged, when it lies elsewhere or is no regular file.
+std::string DataPath(const AssetEntry& entry, const char* kind) {
+  const std::string file = Attribute(entry, "File");
+  const std::string path = ResolveAgainst(MakeDataPath("%s", ""), file);
+  const std::string refused = RefusedDataFile(path);
+  if (refused.empty()) return path;
+  LogError("Pixmill: %s %s: file %s refused: %s", kind, Attribute(entry, "Name").c_str(), file.c_str(), refused.c_str());
+  return {};
+}
 
 // Replaces whatever the asset held; a second attachment without a release
 // in between is a fault of the caller, so it is reported.
@@ -73,9 +82,10 @@ void CRenderBase::AttachAssets() {
   if (AssetTable* images = loader->GetAssets(asset_type::Image)) {
     for (auto& named : *images) {
       AssetEntry& entry = named.second;
-      RenderTexture* texture = LoadTexture(DataPath(entry).c_str(),
-                                           FormatAttribute(entry, "ForcedFormat"),
-                                           HexAttribute(entry, "ColorKey"));
+      const std::string path = DataPath(entry, "Image");
+      RenderTexture* texture = path.empty() ? nullptr
+                                            : LoadTexture(path.c_str(), FormatAttribute(entry, "ForcedFormat"),
+                                                          HexAttribute(entry, "ColorKey"));
       if (!texture) {
         LogError("Pixmill: Failed to load image %s", Attribute(entry, "Name").c_str());
         continue;
@@ -108,9 +118,10 @@ void CRenderBase::AttachAssets() {
       AssetEntry& entry = named.second;
       const uint32_t flags = HexAttribute(entry, "LoadFlags");
       const uint32_t colorKey = HexAttribute(entry, "ColorKey");
-      const std::string path = DataPath(entry);
-      CBasicFont* font = (flags & GridFontFlags) ? LoadFontSquare(path.c_str(), flags, colorKey)
-                                                 : LoadFont(path.c_str(), flags, colorKey);
+      const std::string path = DataPath(entry, "Font");
+      CBasicFont* font = path.empty()               ? nullptr
+                         : (flags & GridFontFlags) ? LoadFontSquare(path.c_str(), flags, colorKey)
+                                                   : LoadFont(path.c_str(), flags, colorKey);
       if (!font) {
         LogError("Pixmill: Failed to load font %s", Attribute(entry, "Name").c_str());
         continue;

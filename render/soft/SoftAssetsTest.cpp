@@ -2,6 +2,8 @@
 // project become textures and fonts reachable by the asset's name.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <string>
 
@@ -14,6 +16,7 @@
 #include "render/common/BasicFont.h"
 #include "render/soft/SoftRenderClass.h"
 #include "tests/support/ViewerListener.h"
+#include "tests/support/WorkingDirectory.h"
 #include "text/Strings.h"
 #include "text/TestDirectory.h"
 
@@ -88,6 +91,9 @@ class SoftAssetsTest : public ::testing::Test {
   }
 
   test::TestDirectory dir;
+  // The data directory: the project's files lie there, outside the program
+  // directory.
+  test::WorkingDirectory here{dir.Path()};
   ServiceRegistry environment;
   CAssetManager assets;
   platform::Window* window = nullptr;
@@ -131,6 +137,66 @@ TEST_F(SoftAssetsTest, CreateAttachesImagesSectionsAndFonts) {
   EXPECT_EQ(CountContaining(lines, "Pixmill: ImageSection Asset, Image Broken not found"), 1u);
   EXPECT_EQ(CountContaining(lines, "Pixmill: Failed to load font Letters"), 1u);
   EXPECT_EQ(CountContaining(lines, "Asset already loaded"), 0u);
+}
+
+// An image or font file is read only from inside the program and data
+// directories, and only when it is a regular file: what lies elsewhere
+// (reached by climbing out, by an absolute path or through a link), a
+// FIFO and a device stay without holder, each refusal named in the log.
+// Nested and absolute paths inside load.
+TEST_F(SoftAssetsTest, FilesStayInsideTheProgramAndDataDirectories) {
+  test::TestDirectory outside;
+  WriteHalves(outside.PathOf("blocks.tga"), 16, 8);
+  WriteHalves(outside.PathOf("grid.tga"), 128, 128);
+  dir.MakeDirectory("nested");
+  WriteHalves(dir.PathOf("nested/blocks.tga"), 16, 8);
+  std::filesystem::create_symlink(outside.PathOf("blocks.tga"), dir.PathOf("link.tga"));
+  ASSERT_EQ(::mkfifo(dir.PathOf("pipe.tga").c_str(), 0600), 0);
+  const std::string fromProgram =
+      std::filesystem::relative(dir.Path(), DataDirectoryFor(platform::ProgramPath())).string() + "/";
+  const std::string outsideRefusal = "refused: it lies outside the program and data directories";
+  const struct {
+    const char* kind;
+    std::string name, file;
+    std::string refusal;  // empty: the asset is attached
+  } cases[] = {
+      {"Image", "Nested", fromProgram + "nested\\blocks.tga", ""},
+      {"Image", "AbsoluteInside", dir.PathOf("blocks.tga"), ""},
+      {"Image", "ClimbsOut", fromProgram + "../" + std::filesystem::path(outside.Path()).filename().string() +
+                                 "/blocks.tga", outsideRefusal},
+      {"Image", "AbsoluteOutside", outside.PathOf("blocks.tga"), outsideRefusal},
+      {"Image", "LinkOut", fromProgram + "link.tga", outsideRefusal},
+      {"Image", "Zero", "../../../../../../../../../../../../dev/zero", outsideRefusal},
+      {"Image", "Pipe", fromProgram + "pipe.tga", "refused: it is no regular file"},
+      {"Font", "FontOutside", outside.PathOf("grid.tga"), outsideRefusal},
+  };
+  // One asset at a time: the log socket holds only a few lines.
+  environment.RemoveService("AssetLoader");
+  test::ViewerListener viewer;
+  for (const auto& entry : cases) {
+    CAssetManager one;
+    ASSERT_TRUE(one.LoadProject(dir.MakeFile(
+        "paths.assetproject", std::string("<AssetProject><AssetGroup Type=\"") + entry.kind + "\"><A Name=\"" +
+                                  entry.name + "\" File=\"" + entry.file +
+                                  "\" LoadFlags=\"10\"/></AssetGroup></AssetProject>")));
+    environment.SetService("AssetLoader", &one);
+    CSoftRenderClass renderer;
+    ASSERT_TRUE(Create(renderer));
+    const int type = std::string(entry.kind) == "Image" ? asset_type::Image : asset_type::Font;
+    const bool attached = one.GetAttached(type, entry.name) != nullptr;
+    renderer.Destroy();
+    environment.RemoveService("AssetLoader");
+    const std::vector<std::string> lines = viewer.Lines();
+    if (entry.refusal.empty()) {
+      EXPECT_TRUE(attached) << entry.name;
+      EXPECT_EQ(CountContaining(lines, "refused"), 0u) << entry.name;
+    } else {
+      EXPECT_FALSE(attached) << entry.name;
+      const std::string line = std::string("[Error]Pixmill: ") + entry.kind + " " + entry.name + ": file " +
+                               entry.file + " " + entry.refusal + "\n";
+      EXPECT_EQ(CountContaining(lines, line), 1u) << line;
+    }
+  }
 }
 
 // Numbers typed into the project are held where sums of them cannot
