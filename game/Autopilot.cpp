@@ -13,9 +13,7 @@
 namespace stackraid {
 
 namespace {
-// The ship's steering: the most speed it reaches (1000 px/s^2 against the
-// damping of inertia), and how close counts as under the target.
-constexpr float TopSpeed = ShipTopSpeed;
+// How close counts as under the target.
 constexpr float CloseEnough = 6;
 constexpr float LeftEdge = 40, RightEdge = 600;
 // What the ship fears: enemy shots that reach its row within this time,
@@ -36,7 +34,7 @@ void SteerToward(float wanted, float speed, PilotKeys& keys) {
 // soon threats count most. From rest the ship needs time to get going:
 // count on half its top speed.
 float DangerOfGoing(float from, float x, const std::vector<Autopilot::Threat>& threats) {
-  constexpr float Speed = TopSpeed / 2;
+  constexpr float Speed = ShipTopSpeed / 2;
   const float low = std::min(from, x), high = std::max(from, x);
   float danger = 0;
   for (const Autopilot::Threat& threat : threats) {
@@ -160,7 +158,7 @@ PilotKeys Autopilot::Choose(const World& world, int wave, bool bannerShowing) co
     }
   }
   const float dx = best - at.x;
-  SteerToward(std::fabs(dx) < CloseEnough ? 0 : std::clamp(dx * 4, -TopSpeed, TopSpeed), ship->velocity.x, keys);
+  SteerToward(std::fabs(dx) < CloseEnough ? 0 : WantedSpeed(at.x, best), ship->velocity.x, keys);
   return keys;
 }
 

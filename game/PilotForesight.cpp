@@ -24,8 +24,7 @@ const Behaviour* AwakeBehaviour(const GameObject& object, BehaviourType type) {
 // One step of the ship toward `goal`: full thrust toward the speed that
 // brings it there.
 void SteerStep(float goal, float& x, float& speed) {
-  const float wanted = std::clamp((goal - x) * 4, -ShipTopSpeed, ShipTopSpeed);
-  speed += std::clamp(wanted - speed, -ShipThrust * Step, ShipThrust * Step);
+  speed += std::clamp(WantedSpeed(x, goal) - speed, -ShipThrust * Step, ShipThrust * Step);
   x += speed * Step;
 }
 
@@ -37,6 +36,8 @@ float Bounced(float at, float speed, float seconds, float low, float high) {
   return x;
 }
 }  // namespace
+
+float WantedSpeed(float x, float goal) { return std::clamp((goal - x) * 4, -ShipTopSpeed, ShipTopSpeed); }
 
 Vec2 PredictedPosition(const MovingBody& body, float seconds) {
   const GameObject& object = *body.object;

@@ -26,7 +26,12 @@ Vec2 PredictedPosition(const MovingBody& body, float seconds);
 // more the sooner it does. Zero when nothing meets the ship.
 float RamDanger(Vec2 ship, float speed, float goal, const std::vector<MovingBody>& bodies);
 
-// The steering the autopilot uses and the foresight assumes.
+// The ship's steering: the most speed it reaches and how fast it gets
+// there (1000 px/s^2 against the damping of inertia).
 constexpr float ShipTopSpeed = 285, ShipThrust = 1000;
+
+// The speed the autopilot steers at from `x` to make for `goal`, and the
+// foresight assumes it does.
+float WantedSpeed(float x, float goal);
 
 }  // namespace stackraid
