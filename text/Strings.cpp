@@ -227,10 +227,21 @@ const std::string& DataDirectory() {
   return directory;
 }
 
-// The user's data folder, made when missing.
+// The user's data folder, made when missing. Every write asks for it (a
+// log file line among them): the folder made last is remembered, so asking
+// again costs no system calls, and a folder that cannot be made is warned
+// about once (the warning, written to the log file, asks again).
 std::string UserDataFolderMade() {
-  const std::string folder = platform::UserDataFolder();
-  if (!platform::MakeUserFolder(folder)) LogWarning("%s could not be made; nothing is saved there", folder.c_str());
+  static std::string made;
+  static bool warned = false;
+  std::string folder = platform::UserDataFolder();
+  if (folder == made) return folder;
+  if (platform::MakeUserFolder(folder)) {
+    made = folder;
+  } else if (!warned) {
+    warned = true;
+    LogWarning("%s could not be made; nothing is saved there", folder.c_str());
+  }
   return folder;
 }
 }  // namespace
