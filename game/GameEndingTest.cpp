@@ -144,14 +144,34 @@ TEST_F(GameEndingTest, EachWaveEndsWithItsSecondsAndHitsInTheLog) {
 }
 
 TEST_F(GameEndingTest, AWaveClearedAfterTheShipIsGoneEndsNothingTwice) {
+  corvane::test::ViewerListener viewer;
+  ASSERT_TRUE(viewer.IsListening());
   Start(false);
   for (const float seconds : {1.0f, 1.0f, 1.0f, 0.02f}) Frame(seconds);
   ASSERT_EQ(state->GetEnding(), GSGame::Ending::GameOver);
   for (GameObject* invader : OfKind(state->GetWorld(), ObjectKind::Enemy)) invader->dead = true;
+  // The wave is cleared once its banner is gone.
+  Frame(GSGame::BannerSeconds);
   for (int frame = 0; frame < 10; ++frame) Frame(0.02f);
+  ASSERT_TRUE(state->GetWorld().WaveCleared());
   EXPECT_EQ(state->GetEnding(), GSGame::Ending::GameOver);
   EXPECT_EQ(HighScores::Load().Entries().size(), 1u) << "entered once";
   EXPECT_EQ(state->Wave(), 1);
+  // The wave's figures are told once, as lost.
+  std::vector<std::string> figures;
+  for (const std::string& line : viewer.Lines())
+    if (line.find(" after ") != std::string::npos) figures.push_back(line.substr(0, line.find(" after ")));
+  EXPECT_EQ(figures, std::vector<std::string>{"GSGame: wave 1 lost"});
+}
+
+TEST_F(GameEndingTest, AWaveLeftUnfinishedStillHasItsFiguresTold) {
+  corvane::test::ViewerListener viewer;
+  ASSERT_TRUE(viewer.IsListening());
+  Start(true);
+  Frame(GSGame::BannerSeconds);
+  for (int frame = 0; frame < 25; ++frame) Frame(0.02f);
+  state->Exit();
+  EXPECT_TRUE(viewer.WaitForLine("GSGame: wave 1 left after 0.5 s; ship hit in 0 frames", 5));
 }
 
 TEST_F(GameEndingTest, EnterDoesNothingWhilePlaying) {
