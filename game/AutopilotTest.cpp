@@ -88,6 +88,17 @@ TEST_F(AutopilotTest, SeesARockThatItsBehaviourMovesFallingAtTheShip) {
   EXPECT_TRUE(Decide().left);
 }
 
+TEST_F(AutopilotTest, MovesAwayFromARockAlreadyFallingPastBeside) {
+  // The rock is within ramming distance already, whatever spot the ship
+  // makes for; the target above it pulls the ship to stay.
+  GameObject* rock = Add(ObjectKind::Enemy, 360, 360);
+  rock->radius = 35;
+  Add(ObjectKind::Enemy, 370, 100);
+  Decide();
+  rock->MoveBy(0, 1.2f);  // 60 pixels a second, past the ship's side
+  EXPECT_TRUE(Decide().left);
+}
+
 TEST_F(AutopilotTest, ExpectsADivingBirdToTurnBackEachSecond) {
   Add(ObjectKind::Enemy, 320, 250);  // the nearest target, holding the ship there
   // Half way through its second diving left, a second from the ship's row:

@@ -10,6 +10,8 @@ namespace stackraid {
 
 namespace {
 constexpr float Horizon = 1.5f, Step = 0.05f;
+// A quarter of a second within reach weighs as much as one meeting did.
+constexpr float ContactWeight = Step / 0.25f;
 // The ship's half size, and room to spare: a body this close counts as a hit.
 constexpr float ShipHalfWidth = 20, ShipHalfHeight = 14, Margin = 14;
 // Where bouncing movers turn back.
@@ -68,12 +70,12 @@ float RamDanger(Vec2 ship, float speed, float goal, const std::vector<MovingBody
     const float reachX = body.object->radius + ShipHalfWidth + Margin;
     const float reachY = body.object->radius + ShipHalfHeight + Margin;
     float x = ship.x, v = speed;
+    // Every moment within reach counts, not only the first: a body already
+    // close is within reach at once whatever the spot, and then only how
+    // long the way keeps the ship near it tells the spots apart.
     for (float t = 0; t <= Horizon; t += Step) {
       const Vec2 at = PredictedPosition(body, t);
-      if (std::fabs(at.x - x) < reachX && std::fabs(at.y - ship.y) < reachY) {
-        danger += 1 / (t + 0.1f);
-        break;
-      }
+      if (std::fabs(at.x - x) < reachX && std::fabs(at.y - ship.y) < reachY) danger += ContactWeight / (t + 0.1f);
       SteerStep(goal, x, v);
     }
   }

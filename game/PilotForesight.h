@@ -21,9 +21,9 @@ struct MovingBody {
 // The body's centre `seconds` from now.
 Vec2 PredictedPosition(const MovingBody& body, float seconds);
 
-// How dangerous making for `goal` is: every body that comes within ramming
-// distance of the ship on its way, within the next 1.5 seconds, counts the
-// more the sooner it does. Zero when nothing meets the ship.
+// How dangerous making for `goal` is: every moment within the next 1.5
+// seconds that a body is within ramming distance of the ship on its way
+// counts, the more the sooner it is. Zero when nothing meets the ship.
 float RamDanger(Vec2 ship, float speed, float goal, const std::vector<MovingBody>& bodies);
 
 // The ship's steering: the most speed it reaches and how fast it gets
