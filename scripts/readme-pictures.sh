@@ -2,9 +2,10 @@
 # Makes the README's pictures with the programs themselves: headless runs
 # driven by key scripts take screenshots of the menu, of a wave in play and
 # of the GUI gallery with its controls worked, and of the ship builder and
-# chooser and of a game over, and shot-to-png turns them into
-# docs/menu.png, docs/wave.png, docs/gallery.png, docs/builder.png,
-# docs/chooser.png and docs/gameover.png.
+# chooser, of a ship without cannons and its game over, and of the frame
+# editor, and shot-to-png turns them into docs/menu.png, docs/wave.png,
+# docs/gallery.png, docs/builder.png, docs/chooser.png, docs/nocannons.png,
+# docs/gameover.png and docs/editor.png.
 #   scripts/readme-pictures.sh
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -17,15 +18,13 @@ program="$(mktemp -d)"
 trap 'rm -rf "$program"' EXIT
 cp -r "$build/bin/." "$program/"
 rm -f "$program"/shot*.tga
-# A data directory of its own: the game's data and example ships, a score
-# table to show in the menu, and a ship without cannons that goes up soon.
+# A data directory of its own: the game's data and example ships, and a
+# score table to show in the menu.
 content="$program/content"
 mkdir "$content"
 cp -r "$root/content/data" "$root/content/customships" "$root/content/Stackraid.assetproject" "$content/"
 rm -f "$content/customships/.gitignore"
 printf '18420 12\n12650 11\n9870 9\n7315 8\n5120 6\n3390 5\n2085 4\n1240 3\n610 2\n150 1\n' >"$content/highscores.txt"
-printf '\001\000\000\000\011\000\000\000\007\000\000\000\000\000\000\000\377\377\377\377\004\000\000\000\003\000\000\000' \
-  >"$content/customships/bare.shp"
 cd "$content"
 # Frame 40: the menu. C starts the game; after the five-second banner the
 # ship fires into the first wave for a while.
@@ -51,11 +50,23 @@ SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy STACKRAID_FRAME_TIME=0.02 \
   "$program/stackraid"
 "$program/shot-to-png" "$program/shot4.tga" "$root/docs/builder.png"
 "$program/shot-to-png" "$program/shot5.tga" "$root/docs/chooser.png"
-# The bare ship in wave 1 (the first once "default" is gone): it goes up after
-# three seconds; the wave runs on under "game over".
+# A ship without cannons, painted and saved in the builder as "bare" (the
+# default design with its cannons made plain blocks) and flown in wave 1:
+# it blinks under its count-down, goes up after three seconds, and the wave
+# runs on under "game over".
 rm -f "$content/customships/default.shp"
+sed '/^[.a-zA-Z]\{9\}$/y/ABC/abc/' "$root/scripts/ships/default.txt" >"$program/bare.txt"
+paint="$("$root/scripts/ship-key-script.sh" "$program/bare.txt" 10 bare 2>"$program/paint-end")"
+source "$program/paint-end"
 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy STACKRAID_FRAME_TIME=0.02 STACKRAID_SEED=3 \
-  STACKRAID_SCRIPT="10 press P; 20 press Enter; 330 press F3; 340 press Enter; 350 press Escape" \
+  STACKRAID_SCRIPT="$paint $((end + 10)) press Escape; $((end + 20)) press P; $((end + 30)) press Enter; $((end + 110)) press F3; $((end + 340)) press F3; $((end + 350)) press Enter; $((end + 360)) press Escape" \
   "$program/stackraid"
-"$program/shot-to-png" "$program/shot6.tga" "$root/docs/gameover.png"
-echo "docs/menu.png, docs/wave.png, docs/gallery.png, docs/builder.png, docs/chooser.png and docs/gameover.png written"
+"$program/shot-to-png" "$program/shot6.tga" "$root/docs/nocannons.png"
+"$program/shot-to-png" "$program/shot7.tga" "$root/docs/gameover.png"
+# The frame editor on the warden (three types back from the first), its
+# fourth block moved two cells right and one up.
+SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy STACKRAID_FRAME_TIME=0.02 \
+  STACKRAID_SCRIPT="10 press E; 20 press Minus; 22 press Minus; 24 press Minus; 30 press 1; 32 press 1; 34 press 1; 36 press Right; 38 press Right; 40 press Up; 60 press F3; 70 press Escape; 80 press Escape" \
+  "$program/stackraid"
+"$program/shot-to-png" "$program/shot8.tga" "$root/docs/editor.png"
+echo "docs/menu.png, docs/wave.png, docs/gallery.png, docs/builder.png, docs/chooser.png, docs/nocannons.png, docs/gameover.png and docs/editor.png written"
