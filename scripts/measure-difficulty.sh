@@ -5,15 +5,16 @@
 # tables give how many runs cleared it, the mean seconds it was fought and
 # the mean number of frames the ship was hit in, from the log lines the game
 # writes as each wave ends.
-#   scripts/measure-difficulty.sh [SEEDS] [MINUTES]
+#   scripts/measure-difficulty.sh [SEEDS] [MINUTES] [IDLE-SEEDS]
 # SEEDS autopilot runs (default 5) of at most MINUTES of game time (default
-# 10) and three idle runs (seeds 1-3) per wave of at most 2 minutes in that
-# wave; runs are headless, at a fixed 50 frames a second of game time, as
-# fast as the machine goes.
+# 10) and IDLE-SEEDS idle runs (default 6) per wave of at most 2 minutes in
+# that wave; runs are headless, at a fixed 50 frames a second of game time,
+# as fast as the machine goes.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 seeds="${1:-5}"
 minutes="${2:-10}"
+idle_seeds="${3:-6}"
 build="$root/build/release"
 "$root/scripts/install-deps.sh" run
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -47,7 +48,7 @@ for seed in $(seq 1 "$seeds"); do run 1 "$seed" "autopilot-$seed" $((minutes * 6
 # minutes in its wave.
 skip=""
 for wave in $(seq 1 "$waves"); do
-  for seed in 1 2 3; do run "still skip=$skip" "$seed" "idle-$wave-$seed" $(((wave * 5 + 120) * 50)); done
+  for seed in $(seq 1 "$idle_seeds"); do run "still skip=$skip" "$seed" "idle-$wave-$seed" $(((wave * 5 + 120) * 50)); done
   skip="$skip${skip:+,}$wave"
 done
 
@@ -75,7 +76,7 @@ echo "Autopilot, $seeds seeds (runs that met the wave, cleared it, lost the ship
 printf 'wave\truns\tcleared\tlost\tseconds\thit\n'
 cat "$work"/autopilot-*.log | summarise
 echo
-echo "Idle player (stands still, fires) in each wave alone, seeds 1-3, at most 2 minutes:"
+echo "Idle player (stands still, fires) in each wave alone, seeds 1-$idle_seeds, at most 2 minutes:"
 printf 'wave\truns\tcleared\tlost\tseconds\thit\n'
 for wave in $(seq 1 "$waves"); do
   cat "$work/idle-$wave"-*.log | grep "GSGame: wave $wave " | summarise | grep "^$wave	" || printf '%s\t-\t-\t-\t-\t-\n' "$wave"
