@@ -54,31 +54,39 @@ done
 
 # The table, from lines "GSGame: wave N cleared after S s; ship hit in H frames"
 # and "... lost after ..." or "... left after ..." (the run ended first).
+# Beside the mean seconds the median: one run that survives the whole two
+# minutes moves the mean a long way.
 summarise() {
   awk '
     match($0, /GSGame: wave [0-9]+ (cleared|lost|left) after [0-9.]+ s; ship hit in [0-9]+ frames/) {
       split(substr($0, RSTART, RLENGTH), w, " ")
       wave = w[3]; seconds[wave] += w[6]; hits[wave] += w[11]; runs[wave]++
+      # Kept sorted as it grows, for the median.
+      n = runs[wave]
+      while (n > 1 && sorted[wave, n - 1] > w[6] + 0) { sorted[wave, n] = sorted[wave, n - 1]; n-- }
+      sorted[wave, n] = w[6] + 0
       if (w[4] == "cleared") cleared[wave]++
       if (w[4] == "lost") lost[wave]++
       if (wave > last) last = wave
     }
     END {
       for (wave = 1; wave <= last; wave++) {
-        if (!runs[wave]) { printf "%s\t-\t-\t-\t-\t-\n", wave; continue }
-        printf "%d\t%d\t%d\t%d\t%.1f\t%.1f\n", wave, runs[wave], cleared[wave], lost[wave], seconds[wave] / runs[wave],
-          hits[wave] / runs[wave]
+        n = runs[wave]
+        if (!n) { printf "%s\t-\t-\t-\t-\t-\t-\n", wave; continue }
+        median = n % 2 ? sorted[wave, (n + 1) / 2] : (sorted[wave, n / 2] + sorted[wave, n / 2 + 1]) / 2
+        printf "%d\t%d\t%d\t%d\t%.1f\t%.1f\t%.1f\n", wave, n, cleared[wave], lost[wave], seconds[wave] / n, median,
+          hits[wave] / n
       }
     }'
 }
 
-echo "Autopilot, $seeds seeds (runs that met the wave, cleared it, lost the ship in it; mean seconds fought, mean frames hit):"
-printf 'wave\truns\tcleared\tlost\tseconds\thit\n'
+echo "Autopilot, $seeds seeds (runs that met the wave, cleared it, lost the ship in it; mean and median seconds fought, mean frames hit):"
+printf 'wave\truns\tcleared\tlost\tseconds\tmedian\thit\n'
 cat "$work"/autopilot-*.log | summarise
 echo
 echo "Idle player (stands still, fires) in each wave alone, seeds 1-$idle_seeds, at most 2 minutes:"
-printf 'wave\truns\tcleared\tlost\tseconds\thit\n'
+printf 'wave\truns\tcleared\tlost\tseconds\tmedian\thit\n'
 for wave in $(seq 1 "$waves"); do
-  cat "$work/idle-$wave"-*.log | grep "GSGame: wave $wave " | summarise | grep "^$wave	" || printf '%s\t-\t-\t-\t-\t-\n' "$wave"
+  cat "$work/idle-$wave"-*.log | grep "GSGame: wave $wave " | summarise | grep "^$wave	" || printf '%s\t-\t-\t-\t-\t-\t-\n' "$wave"
 done
 grep -h "game over\|every wave cleared" "$work"/autopilot-*.log | sed 's/^/  /' || true
