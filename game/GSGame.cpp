@@ -203,7 +203,10 @@ void GSGame::Update(float dt) {
     return;
   }
   const int healthBefore = ShipHealth();
-  CollisionPass(world_, score_);
+  // Once the game has ended its score is the one entered in the high
+  // scores: shots still flying hit on, but score nothing.
+  int pointsAfterTheEnd = 0;
+  CollisionPass(world_, ending_ == Ending::None ? score_ : pointsAfterTheEnd);
   // A hit takes hit points, or the whole ship when something rams it.
   if (ShipHealth() < healthBefore || (world_.player && world_.player->dead)) ++hitsTaken_;
 }

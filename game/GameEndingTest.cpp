@@ -114,6 +114,28 @@ TEST_F(GameEndingTest, TheDestroyedShipEndsTheGameWhileTheWaveRunsOn) {
   EXPECT_TRUE(Drew(renderer, " 1. 000120  wave 1"));
 }
 
+TEST_F(GameEndingTest, ShotsStillFlyingWhenTheShipGoesScoreNothing) {
+  Start(false);
+  state->SetScore(120);
+  for (const float seconds : {1.0f, 1.0f, 1.0f, 0.02f}) Frame(seconds);
+  ASSERT_EQ(state->GetEnding(), GSGame::Ending::GameOver);
+  // A shot fired before the end reaches the invader afterwards.
+  const std::vector<GameObject*> invaders = OfKind(state->GetWorld(), ObjectKind::Enemy);
+  ASSERT_EQ(invaders.size(), 1u);
+  const size_t blocksBefore = invaders[0]->blocks.size();
+  GameObject* shot = game.types.SpawnObject("playershot", 0xFFFFFFFF, 0);
+  shot->MoveTo(invaders[0]->GetX(), invaders[0]->GetY());
+  state->GetWorld().AddObject(shot);
+  Frame(GSGame::BannerSeconds);
+  for (int frame = 0; frame < 5; ++frame) Frame(0.02f);
+  const std::vector<GameObject*> after = OfKind(state->GetWorld(), ObjectKind::Enemy);
+  ASSERT_TRUE(after.empty() || after[0]->blocks.size() < blocksBefore) << "the shot hit";
+  // The score on screen is the one in the table.
+  EXPECT_EQ(state->Score(), 120);
+  EXPECT_TRUE(Drew(Drawn(), "A new high score: place 1"));
+  EXPECT_EQ(HighScores::Load().Entries().front(), (HighScore{120, 1}));
+}
+
 TEST_F(GameEndingTest, EachWaveEndsWithItsSecondsAndHitsInTheLog) {
   Level(2, "invader x=100,y=100\n");
   Start(true);
