@@ -10,7 +10,8 @@ namespace stackraid {
 
 namespace {
 constexpr float Horizon = 1.5f, Step = 0.05f;
-// A quarter of a second within reach weighs as much as one meeting did.
+// Each step within reach adds its share: a quarter of a second within reach
+// counts one.
 constexpr float ContactWeight = Step / 0.25f;
 // The ship's half size, and room to spare: a body this close counts as a hit.
 constexpr float ShipHalfWidth = 20, ShipHalfHeight = 14, Margin = 14;

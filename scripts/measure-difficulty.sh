@@ -2,9 +2,9 @@
 # Measures how hard each wave is: the autopilot plays the campaign with
 # several seeds, and an idle player (standing where the ship starts, firing)
 # meets each wave on its own, the waves before it skipped. For every wave the
-# tables give how many runs cleared it, the mean seconds it was fought and
-# the mean number of frames the ship was hit in, from the log lines the game
-# writes as each wave ends.
+# tables give how many runs cleared it, the mean and median seconds it was
+# fought and the mean number of frames the ship was hit in, from the log
+# lines the game writes as each wave ends.
 #   scripts/measure-difficulty.sh [SEEDS] [MINUTES] [IDLE-SEEDS]
 # SEEDS autopilot runs (default 5) of at most MINUTES of game time (default
 # 10) and IDLE-SEEDS idle runs (default 6) per wave of at most 2 minutes in

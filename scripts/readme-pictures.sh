@@ -55,7 +55,7 @@ SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy STACKRAID_FRAME_TIME=0.02 \
 # it blinks under its count-down, goes up after three seconds, and the wave
 # runs on under "game over".
 rm -f "$content/customships/default.shp"
-sed '/^[.a-zA-Z]\{9\}$/y/ABC/abc/' "$root/scripts/ships/default.txt" >"$program/bare.txt"
+sed '/^[.a-zA-Z]\{9\}$/s/.*/\L&/' "$root/scripts/ships/default.txt" >"$program/bare.txt"
 paint="$("$root/scripts/ship-key-script.sh" "$program/bare.txt" 10 bare 2>"$program/paint-end")"
 source "$program/paint-end"
 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy STACKRAID_FRAME_TIME=0.02 STACKRAID_SEED=3 \
